@@ -1,0 +1,111 @@
+#include "Platform/Base/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextId = 1;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::atomic<int> g_level{static_cast<int>(LogLevel::Info)};
+std::atomic<int> g_captureMinimum{static_cast<int>(LogLevel::Error) + 1};
+std::atomic<bool> g_quiet{false};
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void Log::SetLevel(LogLevel level) { g_level = static_cast<int>(level); }
+LogLevel Log::Level() { return static_cast<LogLevel>(g_level.load()); }
+void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+
+bool Log::Enabled(LogLevel level) {
+    const int value = static_cast<int>(level);
+    return value >= g_level.load(std::memory_order_relaxed) ||
+           value >= g_captureMinimum.load(std::memory_order_relaxed);
+}
+
+void Log::Write(LogLevel level, std::string_view line) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (static_cast<int>(level) >= g_level.load() && !g_quiet.load()) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    }
+    for (auto& [id, sink] : state.sinks) {
+        sink(level, line);
+    }
+}
+
+int Log::AddSink(Sink sink) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    const int id = state.nextId++;
+    state.sinks.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void Log::RemoveSink(int id) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+LogCapture::LogCapture(LogLevel minimum) : minimum_(minimum) {
+    id_ = Log::AddSink([this](LogLevel level, std::string_view line) {
+        if (level < minimum_) {
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        lines_.emplace_back(line);
+    });
+    int current = g_captureMinimum.load();
+    while (static_cast<int>(minimum) < current &&
+           !g_captureMinimum.compare_exchange_weak(current, static_cast<int>(minimum))) {
+    }
+}
+
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+    // Debug lines stay cheap again once no capture wants them.
+    g_captureMinimum = static_cast<int>(LogLevel::Error) + 1;
+}
+
+std::vector<std::string> LogCapture::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+bool LogCapture::Contains(std::string_view exactLine) const { return Count(exactLine) > 0; }
+
+size_t LogCapture::Count(std::string_view exactLine) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<size_t>(std::count(lines_.begin(), lines_.end(), exactLine));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+}  // namespace Platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+// Plain text lines with a level. Lines go to standard error so that a tool's own output on
+// standard output stays clean. Debug lines are built only when debug is enabled (TESSEL_LOG_DEBUG).
+class Log {
+public:
+    static void SetLevel(LogLevel level);
+    static LogLevel Level();
+    static bool Enabled(LogLevel level);
+
+    static void Write(LogLevel level, std::string_view line);
+    static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+    // Silences standard error (tests, benchmarks); captures still see every line.
+    static void SetQuiet(bool quiet);
+
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+private:
+    friend class LogCapture;
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+};
+
+// Records every line written while it lives, exactly as written (no level prefix).
+class LogCapture {
+public:
+    explicit LogCapture(LogLevel minimum = LogLevel::Debug);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines() const;
+    bool Contains(std::string_view exactLine) const;
+    size_t Count(std::string_view exactLine) const;
+    void Clear();
+
+private:
+    LogLevel minimum_;
+    int id_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace Platform
+
+// The argument is evaluated only when debug lines are enabled, so hot paths pay one branch.
+#define TESSEL_LOG_DEBUG(expr)                                              \
+    do {                                                                    \
+        if (::Platform::Log::Enabled(::Platform::LogLevel::Debug)) {        \
+            ::Platform::Log::Write(::Platform::LogLevel::Debug, (expr));    \
+        }                                                                   \
+    } while (0)
