@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Platform/Base/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Platform {
+
+class Texture;
+
+// How a draw mixes with what is already on the screen.
+enum class BlendMode { Alpha, Additive, Multiply, Opaque };
+
+// How a texture's colours are taken: as they are, or desaturated ("Materials/TesselGray").
+enum class ColorMode { Normal, Grey };
+
+struct DrawState {
+    BlendMode blend = BlendMode::Alpha;
+    ColorMode color = ColorMode::Normal;
+    constexpr bool operator==(const DrawState&) const = default;
+};
+
+// One corner of a triangle. Positions are emulated-screen pixels with the origin at the lower
+// left, the same frame as Input's pointer. uv (0, 0) is the lower-left corner of the picture.
+struct Vertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+    constexpr bool operator==(const Vertex&) const = default;
+};
+
+// Draws the frame into an offscreen picture the size of the emulated phone screen, then shows
+// it letterboxed in the window (or reads it back for a screenshot). Draw calls are recorded in
+// call order and replayed at EndFrame; later calls cover earlier ones.
+class Renderer {
+public:
+    // Everything that draws registers a pass; passes run in ascending order every frame.
+    // World sprites and lines draw at WorldPassOrder, canvases above it.
+    using Pass = std::function<void(Renderer&)>;
+    static constexpr int WorldPassOrder = 0;
+    static constexpr int CanvasPassOrder = 100;
+    static int AddPass(int order, Pass pass);
+    static void RemovePass(int id);
+
+    // An offscreen renderer on SDL's software rasteriser: needs no window and no display.
+    static std::unique_ptr<Renderer> CreateOffscreen(int screenWidth, int screenHeight);
+    // A renderer for a window; the emulated screen is scaled and letterboxed into it.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, int screenWidth,
+                                                     int screenHeight, bool vsync);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer drawing the current frame, or null outside BeginFrame/EndFrame.
+    static Renderer* Current();
+
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+
+    // A textured quad with a tint; uv selects part of the texture. A null texture fills with
+    // the tint alone.
+    void DrawQuad(const std::shared_ptr<const Texture>& texture, Rect screenRect, Color tint,
+                  Rect uv = {0.0f, 0.0f, 1.0f, 1.0f}, DrawState state = {});
+    // A quad given by its corners: lower left, lower right, upper right, upper left in the
+    // picture's own orientation (rotated or skewed sprites).
+    void DrawQuad(const std::shared_ptr<const Texture>& texture,
+                  const std::array<Vector2, 4>& corners, Color tint,
+                  Rect uv = {0.0f, 0.0f, 1.0f, 1.0f}, DrawState state = {});
+    // Indexed triangles; three indices a triangle. A null texture draws vertex colours only.
+    void DrawTriangles(const std::shared_ptr<const Texture>& texture,
+                       std::span<const Vertex> vertices, std::span<const int> indices,
+                       DrawState state = {});
+
+    // Later draws are cut to the rectangle (intersected with the clip already in force).
+    void PushClipRect(Rect screenRect);
+    void PopClipRect();
+
+    // Runs every pass into a fresh frame. Returns false when the frame is the same as the one
+    // already shown, so the caller can skip presenting it.
+    bool DrawFrame(Color clear = {0.0f, 0.0f, 0.0f, 1.0f});
+    // Shows the last frame drawn in the window, letterboxed. Does nothing offscreen.
+    void Present();
+    // Forces the next DrawFrame to count as changed (the window was exposed or resized).
+    void Invalidate() { shownValid_ = false; }
+
+    // The last frame drawn, as rows of RGBA bytes from the top row down.
+    std::vector<std::uint8_t> ReadPixels() const;
+    // Saves the last frame drawn as a PNG; false, with the reason logged, on failure.
+    bool SavePng(const std::string& path) const;
+
+    // Maps a point in window pixels (origin top left) to emulated-screen pixels (origin
+    // bottom left), through the letterbox.
+    Vector2 WindowToScreen(float windowX, float windowY) const;
+
+    // Backend access for Texture uploads.
+    SDL_Renderer* Backend() const { return backend_; }
+    std::uint64_t Generation() const { return generation_; }
+
+private:
+    // One batch of triangles with one texture, state and clip.
+    struct Command {
+        std::shared_ptr<const Texture> texture;
+        DrawState state;
+        bool clipped = false;
+        Rect clip;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        bool operator==(const Command&) const = default;
+    };
+    struct Frame {
+        Color clear;
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        bool operator==(const Frame&) const = default;
+        void Clear();
+    };
+
+    Renderer(SDL_Window* window, SDL_Renderer* backend, int screenWidth, int screenHeight);
+    void Replay();
+    void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
+                    std::span<const Vertex> vertices, std::span<const int> indices);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* backend_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    std::uint64_t generation_ = 0;
+    std::vector<Rect> clipStack_;
+    Frame frame_;
+    Frame shown_;
+    bool shownValid_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class Sprite;
+class Texture;
+struct Material;
+class AudioClip;
+
+// A packaged resource that could not be found or decoded; what() names its path.
+class ResourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Packaged pictures, sounds and materials by path without extension ("Images/Icons/Game/Tile/
+// MirelTile", "Audio/tesselChoose", "Materials/TesselGray"). Each is loaded once and cached.
+class Resources {
+public:
+    // Reads a file of the packaged data by relative path; nullopt when it does not exist.
+    using Reader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)>;
+    static void SetReader(Reader reader);
+
+    // Throws ResourceError when the resource is missing or broken.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path);
+
+    // Forgets every cached resource (a test's fresh start).
+    static void Clear();
+};
+
+// Pictures: path + ".png".
+template <>
+std::shared_ptr<Texture> Resources::Load<Texture>(const std::string& path);
+template <>
+std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path);
+// Materials are built in: "Materials/TesselGray" (grey) and "Materials/Default".
+template <>
+std::shared_ptr<Material> Resources::Load<Material>(const std::string& path);
+// Sounds: path + ".wav", else path + ".ogg".
+template <>
+std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path);
+
+}  // namespace Platform
