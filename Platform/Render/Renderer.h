@@ -11,6 +11,7 @@
 #include "Platform/Base/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -102,9 +103,11 @@ public:
     // bottom left), through the letterbox.
     Vector2 WindowToScreen(float windowX, float windowY) const;
 
-    // Backend access for Texture uploads.
+    // Backend access for Texture uploads. Each renderer has its own generation; textures
+    // uploaded to a renderer that has since been destroyed are dropped, never freed twice.
     SDL_Renderer* Backend() const { return backend_; }
     std::uint64_t Generation() const { return generation_; }
+    static bool IsLive(std::uint64_t generation);
 
 private:
     // One batch of triangles with one texture, state and clip.
@@ -114,6 +117,7 @@ private:
         bool clipped = false;
         Rect clip;
         std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         bool operator==(const Command&) const = default;
@@ -127,12 +131,14 @@ private:
         void Clear();
     };
 
-    Renderer(SDL_Window* window, SDL_Renderer* backend, int screenWidth, int screenHeight);
+    Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
+             int screenHeight);
     void Replay();
     void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
                     std::span<const Vertex> vertices, std::span<const int> indices);
 
     SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the software renderer's canvas when offscreen
     SDL_Renderer* backend_ = nullptr;
     SDL_Texture* target_ = nullptr;
     int screenWidth_ = 0;

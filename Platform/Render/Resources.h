@@ -28,6 +28,10 @@ public:
     // Reads a file of the packaged data by relative path; nullopt when it does not exist.
     using Reader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)>;
     static void SetReader(Reader reader);
+    // The bytes of a packaged file by its full relative path ("Layouts/Demo.json"). Throws
+    // ResourceError when it does not exist or no packaged data is mounted.
+    static std::vector<std::uint8_t> ReadFile(const std::string& path);
+    static bool Exists(const std::string& path);
 
     // Throws ResourceError when the resource is missing or broken.
     template <class T>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct Mix_Chunk Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace Platform {
+
+// A packaged sound (WAV or Ogg Vorbis). The bytes are kept; the mixer decodes them the first time
+// the clip plays, once the audio device is open.
+class AudioClip {
+public:
+    AudioClip(std::string name, std::vector<std::uint8_t> bytes);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // Decoded for the effect channels; throws ResourceError when the bytes are not a sound.
+    // Null when the audio device is closed.
+    Mix_Chunk* Chunk();
+    // Decoded for the music stream; same rules.
+    Mix_Music* Music();
+
+private:
+    std::string name_;
+    std::vector<std::uint8_t> bytes_;
+    Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* music_ = nullptr;
+    std::uint64_t deviceSession_ = 0;  // the device opening the decoded copies belong to
+};
+
+}  // namespace Platform

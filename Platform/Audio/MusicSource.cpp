@@ -1,0 +1,90 @@
+#include "Platform/Audio/MusicSource.h"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioListener.h"
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Base/Math.h"
+
+namespace Platform {
+namespace {
+
+// The mixer has a single music stream; this is the source that holds it.
+MusicSource* playing = nullptr;
+
+}  // namespace
+
+MusicSource::~MusicSource() {
+    if (playing == this) {
+        Stop();
+    }
+}
+
+void MusicSource::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? Clamp01(volume) : 0.0f;
+    Apply();
+}
+
+void MusicSource::SetMute(bool mute) {
+    mute_ = mute;
+    Apply();
+}
+
+void MusicSource::SetIgnoreListenerVolume(bool ignore) {
+    ignoreListenerVolume_ = ignore;
+    Apply();
+}
+
+float MusicSource::EffectiveVolume() const {
+    if (mute_) {
+        return 0.0f;
+    }
+    return ignoreListenerVolume_ ? volume_ : volume_ * AudioListener::volume();
+}
+
+void MusicSource::Apply() const {
+    if (playing == this && AudioSystem::IsOpen()) {
+        Mix_VolumeMusic(static_cast<int>(std::lround(EffectiveVolume() * MIX_MAX_VOLUME)));
+    }
+}
+
+void MusicSource::Play() {
+    if (!clip) {
+        return;
+    }
+    Mix_Music* music = clip->Music();
+    playing = this;
+    if (music == nullptr) {
+        return;  // no audio device: silent
+    }
+    Apply();
+    Mix_PlayMusic(music, loop ? -1 : 1);
+}
+
+void MusicSource::Stop() {
+    if (playing != this) {
+        return;
+    }
+    if (AudioSystem::IsOpen()) {
+        Mix_HaltMusic();
+    }
+    playing = nullptr;
+}
+
+bool MusicSource::isPlaying() const {
+    if (playing != this) {
+        return false;
+    }
+    return !AudioSystem::IsOpen() || Mix_PlayingMusic() != 0;
+}
+
+void MusicSource::ApplyPlayingVolume() {
+    if (playing != nullptr) {
+        playing->Apply();
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,384 @@
+#include "Platform/Render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "Platform/Base/Log.h"
+#include "Platform/Render/Letterbox.h"
+#include "Platform/Render/Texture.h"
+
+namespace Platform {
+namespace {
+
+struct RegisteredPass {
+    int order;
+    Renderer::Pass pass;
+};
+
+std::map<int, RegisteredPass>& Passes() {
+    static std::map<int, RegisteredPass> passes;
+    return passes;
+}
+
+int nextPassId = 1;
+std::uint64_t nextGeneration = 1;
+Renderer* current = nullptr;
+
+std::set<std::uint64_t>& LiveGenerations() {
+    static std::set<std::uint64_t> live;
+    return live;
+}
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(Clamp01(channel) * 255.0f));
+}
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Rect Intersect(Rect a, Rect b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    const float xMax = std::min(a.xMax(), b.xMax());
+    const float yMax = std::min(a.yMax(), b.yMax());
+    return {x, y, std::max(0.0f, xMax - x), std::max(0.0f, yMax - y)};
+}
+
+}  // namespace
+
+int Renderer::AddPass(int order, Pass pass) {
+    const int id = nextPassId++;
+    Passes().emplace(id, RegisteredPass{order, std::move(pass)});
+    return id;
+}
+
+void Renderer::RemovePass(int id) {
+    Passes().erase(id);
+}
+
+bool Renderer::IsLive(std::uint64_t generation) {
+    return LiveGenerations().contains(generation);
+}
+
+Renderer* Renderer::Current() {
+    return current;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        throw std::invalid_argument("screen size must be positive");
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        throw std::runtime_error(std::string("cannot create offscreen surface: ") + SDL_GetError());
+    }
+    SDL_Renderer* backend = SDL_CreateSoftwareRenderer(surface);
+    if (backend == nullptr) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("cannot create software renderer: ") + SDL_GetError());
+    }
+    return std::unique_ptr<Renderer>(
+        new Renderer(nullptr, surface, backend, screenWidth, screenHeight));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int screenWidth,
+                                                    int screenHeight, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) {
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    SDL_Renderer* backend = SDL_CreateRenderer(window, -1, flags);
+    if (backend == nullptr) {
+        Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
+                     SDL_GetError());
+        backend = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (backend == nullptr) {
+        throw std::runtime_error(std::string("cannot create renderer: ") + SDL_GetError());
+    }
+    return std::unique_ptr<Renderer>(
+        new Renderer(window, nullptr, backend, screenWidth, screenHeight));
+}
+
+Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
+                   int screenHeight)
+    : window_(window),
+      surface_(surface),
+      backend_(backend),
+      screenWidth_(screenWidth),
+      screenHeight_(screenHeight),
+      generation_(nextGeneration++) {
+    target_ = SDL_CreateTexture(backend_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                screenWidth, screenHeight);
+    if (target_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyRenderer(backend_);
+        if (surface_ != nullptr) {
+            SDL_FreeSurface(surface_);
+        }
+        throw std::runtime_error("cannot create the screen picture: " + reason);
+    }
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    LiveGenerations().insert(generation_);
+}
+
+Renderer::~Renderer() {
+    if (current == this) {
+        current = nullptr;
+    }
+    LiveGenerations().erase(generation_);
+    frame_.Clear();
+    shown_.Clear();
+    SDL_DestroyTexture(target_);
+    SDL_DestroyRenderer(backend_);  // frees every texture uploaded to it
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+}
+
+void Renderer::Frame::Clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+void Renderer::DrawQuad(const std::shared_ptr<const Texture>& texture, Rect screenRect, Color tint,
+                        Rect uv, DrawState state) {
+    DrawQuad(
+        texture,
+        {Vector2{screenRect.x, screenRect.y}, Vector2{screenRect.xMax(), screenRect.y},
+         Vector2{screenRect.xMax(), screenRect.yMax()}, Vector2{screenRect.x, screenRect.yMax()}},
+        tint, uv, state);
+}
+
+void Renderer::DrawQuad(const std::shared_ptr<const Texture>& texture,
+                        const std::array<Vector2, 4>& corners, Color tint, Rect uv,
+                        DrawState state) {
+    const Vertex vertices[4] = {
+        {corners[0], tint, {uv.x, uv.y}},
+        {corners[1], tint, {uv.xMax(), uv.y}},
+        {corners[2], tint, {uv.xMax(), uv.yMax()}},
+        {corners[3], tint, {uv.x, uv.yMax()}},
+    };
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    AddCommand(texture, state, vertices, indices);
+}
+
+void Renderer::DrawTriangles(const std::shared_ptr<const Texture>& texture,
+                             std::span<const Vertex> vertices, std::span<const int> indices,
+                             DrawState state) {
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            throw std::out_of_range("triangle index outside the vertex list");
+        }
+    }
+    AddCommand(texture, state, vertices, indices.first(indices.size() - indices.size() % 3));
+}
+
+void Renderer::AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
+                          std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    const bool clipped = !clipStack_.empty();
+    const Rect clip = clipped ? clipStack_.back() : Rect{};
+    if (clipped && (clip.width <= 0.0f || clip.height <= 0.0f)) {
+        return;
+    }
+    Frame& frame = frame_;
+    const bool joins = !frame.commands.empty() && frame.commands.back().texture == texture &&
+                       frame.commands.back().state == state &&
+                       frame.commands.back().clipped == clipped &&
+                       frame.commands.back().clip == clip;
+    if (!joins) {
+        Command command;
+        command.texture = texture;
+        command.state = state;
+        command.clipped = clipped;
+        command.clip = clip;
+        command.firstVertex = frame.vertices.size();
+        command.firstIndex = frame.indices.size();
+        frame.commands.push_back(std::move(command));
+    }
+    Command& command = frame.commands.back();
+    const int offset = static_cast<int>(command.vertexCount);
+    frame.vertices.insert(frame.vertices.end(), vertices.begin(), vertices.end());
+    for (int index : indices) {
+        frame.indices.push_back(index + offset);
+    }
+    command.vertexCount += vertices.size();
+    command.indexCount += indices.size();
+}
+
+void Renderer::PushClipRect(Rect screenRect) {
+    clipStack_.push_back(clipStack_.empty() ? screenRect
+                                            : Intersect(clipStack_.back(), screenRect));
+}
+
+void Renderer::PopClipRect() {
+    if (!clipStack_.empty()) {
+        clipStack_.pop_back();
+    }
+}
+
+bool Renderer::DrawFrame(Color clear) {
+    frame_.Clear();
+    frame_.clear = clear;
+    clipStack_.clear();
+
+    std::vector<std::pair<std::pair<int, int>, Pass>> passes;
+    for (const auto& [id, registered] : Passes()) {
+        passes.push_back({{registered.order, id}, registered.pass});
+    }
+    std::sort(passes.begin(), passes.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    current = this;
+    for (auto& [key, pass] : passes) {
+        if (!Passes().contains(key.second)) {
+            continue;  // removed by an earlier pass
+        }
+        try {
+            pass(*this);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+        clipStack_.clear();
+    }
+    current = nullptr;
+
+    if (shownValid_ && frame_ == shown_) {
+        return false;
+    }
+    Replay();
+    std::swap(frame_, shown_);
+    shownValid_ = true;
+    return true;
+}
+
+void Renderer::Replay() {
+    SDL_SetRenderTarget(backend_, target_);
+    SDL_RenderSetClipRect(backend_, nullptr);
+    SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(backend_, ToByte(frame_.clear.r), ToByte(frame_.clear.g),
+                           ToByte(frame_.clear.b), ToByte(frame_.clear.a));
+    SDL_RenderClear(backend_);
+
+    std::vector<SDL_Vertex> vertices;
+    const float height = static_cast<float>(screenHeight_);
+    for (const Command& command : frame_.commands) {
+        if (command.clipped) {
+            const int x = static_cast<int>(std::floor(command.clip.x));
+            const int top = static_cast<int>(std::floor(height - command.clip.yMax()));
+            const int xMax = static_cast<int>(std::ceil(command.clip.xMax()));
+            const int bottom = static_cast<int>(std::ceil(height - command.clip.y));
+            const SDL_Rect clip{x, top, xMax - x, bottom - top};
+            SDL_RenderSetClipRect(backend_, &clip);
+        } else {
+            SDL_RenderSetClipRect(backend_, nullptr);
+        }
+        SDL_Texture* texture = nullptr;
+        if (command.texture) {
+            texture = command.texture->Upload(*this, command.state.color);
+            if (texture == nullptr) {
+                continue;
+            }
+            SDL_SetTextureBlendMode(texture, ToSdl(command.state.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(backend_, ToSdl(command.state.blend));
+        }
+        vertices.clear();
+        for (std::size_t i = 0; i < command.vertexCount; ++i) {
+            const Vertex& v = frame_.vertices[command.firstVertex + i];
+            vertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
+                                          SDL_Color{ToByte(v.color.r), ToByte(v.color.g),
+                                                    ToByte(v.color.b), ToByte(v.color.a)},
+                                          SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+        }
+        SDL_RenderGeometry(backend_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           frame_.indices.data() + command.firstIndex,
+                           static_cast<int>(command.indexCount));
+    }
+    SDL_RenderSetClipRect(backend_, nullptr);
+}
+
+void Renderer::Present() {
+    if (window_ == nullptr) {
+        return;
+    }
+    SDL_SetRenderTarget(backend_, nullptr);
+    SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
+    SDL_RenderClear(backend_);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(backend_, &outputWidth, &outputHeight);
+    const Rect box =
+        Letterbox::Fit(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_),
+                       static_cast<float>(outputWidth), static_cast<float>(outputHeight));
+    const SDL_FRect destination{box.x, box.y, box.width, box.height};
+    SDL_RenderCopyF(backend_, target_, nullptr, &destination);
+    SDL_RenderPresent(backend_);
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(screenWidth_) * screenHeight_ * 4);
+    SDL_SetRenderTarget(backend_, target_);
+    if (SDL_RenderReadPixels(backend_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             screenWidth_ * 4) != 0) {
+        Log::Error(std::string("cannot read the screen back: ") + SDL_GetError());
+        pixels.clear();
+    }
+    return pixels;
+}
+
+bool Renderer::SavePng(const std::string& path) const {
+    std::vector<std::uint8_t> pixels = ReadPixels();
+    if (pixels.empty()) {
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), screenWidth_, screenHeight_, 32, screenWidth_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(std::string("cannot save screenshot ") + path + ": " + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) {
+        Log::Error(std::string("cannot save screenshot ") + path + ": " + IMG_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+Vector2 Renderer::WindowToScreen(float windowX, float windowY) const {
+    if (window_ == nullptr) {
+        return {windowX, static_cast<float>(screenHeight_) - windowY};
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Letterbox::AreaToScreen({windowX, windowY}, static_cast<float>(screenWidth_),
+                                   static_cast<float>(screenHeight_), static_cast<float>(width),
+                                   static_cast<float>(height));
+}
+
+}  // namespace Platform

@@ -1,0 +1,146 @@
+#include "Platform/Render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "Platform/Render/Resources.h"
+
+namespace Platform {
+namespace {
+
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+// Luma weights of the grey material; alpha is kept so shapes stay cut out.
+SDL_Surface* MakeGrey(SDL_Surface* source) {
+    SDL_Surface* grey =
+        SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (grey == nullptr) {
+        return nullptr;
+    }
+    for (int y = 0; y < source->h; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
+        auto* out = static_cast<std::uint8_t*>(grey->pixels) + y * grey->pitch;
+        for (int x = 0; x < source->w; ++x) {
+            const float luma = 0.299f * in[0] + 0.587f * in[1] + 0.114f * in[2];
+            const auto value = static_cast<std::uint8_t>(std::lround(luma));
+            out[0] = out[1] = out[2] = value;
+            out[3] = in[3];
+            in += 4;
+            out += 4;
+        }
+    }
+    return grey;
+}
+
+void Release(SDL_Texture*& texture, std::uint64_t generation) {
+    // A texture of a renderer that is gone was freed with it.
+    if (texture != nullptr && Renderer::IsLive(generation)) {
+        SDL_DestroyTexture(texture);
+    }
+    texture = nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> bytes,
+                                                 const std::string& name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    if (surface == nullptr) {
+        throw ResourceError("cannot decode picture " + name + ": " + IMG_GetError());
+    }
+    surface = ToRgba(surface);
+    if (surface == nullptr) {
+        throw ResourceError("cannot convert picture " + name + ": " + SDL_GetError());
+    }
+    return std::shared_ptr<Texture>(new Texture(surface, name));
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
+                                             std::span<const std::uint8_t> rgba,
+                                             const std::string& name) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        throw std::invalid_argument("picture " + name + ": pixel count does not match its size");
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        throw std::runtime_error("cannot create picture " + name + ": " + SDL_GetError());
+    }
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    rgba.data() + static_cast<std::size_t>(y) * width * 4,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    return std::shared_ptr<Texture>(new Texture(surface, name));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, const std::string& name) {
+    if (surface == nullptr) {
+        throw std::invalid_argument("picture " + name + " has no pixels");
+    }
+    surface = ToRgba(surface);
+    if (surface == nullptr) {
+        throw std::runtime_error("cannot convert picture " + name + ": " + SDL_GetError());
+    }
+    return std::shared_ptr<Texture>(new Texture(surface, name));
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {}
+
+Texture::~Texture() {
+    Release(normal_.texture, normal_.generation);
+    Release(greyUploaded_.texture, greyUploaded_.generation);
+    if (grey_ != nullptr) {
+        SDL_FreeSurface(grey_);
+    }
+    SDL_FreeSurface(surface_);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    const auto* p =
+        static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+SDL_Texture* Texture::Upload(Renderer& renderer, ColorMode mode) const {
+    Uploaded& uploaded = mode == ColorMode::Grey ? greyUploaded_ : normal_;
+    if (uploaded.texture != nullptr && uploaded.generation == renderer.Generation()) {
+        return uploaded.texture;
+    }
+    Release(uploaded.texture, uploaded.generation);
+    SDL_Surface* source = surface_;
+    if (mode == ColorMode::Grey) {
+        if (grey_ == nullptr) {
+            grey_ = MakeGrey(surface_);
+        }
+        source = grey_;
+    }
+    if (source == nullptr) {
+        return nullptr;
+    }
+    uploaded.texture = SDL_CreateTextureFromSurface(renderer.Backend(), source);
+    uploaded.generation = renderer.Generation();
+    if (uploaded.texture != nullptr) {
+        SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
+    }
+    return uploaded.texture;
+}
+
+}  // namespace Platform
