@@ -1,0 +1,176 @@
+#include "Platform/Render/Renderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "Platform/Base/Log.h"
+#include "Platform/Render/Texture.h"
+#include "RenderTestSupport.h"
+
+namespace Platform {
+namespace {
+
+using Testing::PixelAt;
+using Testing::Rgba;
+using Testing::ScopedPass;
+
+constexpr int Width = 40;
+constexpr int Height = 80;
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Rgba BlueBytes{0, 0, 255, 255};
+constexpr Rgba RedBytes{255, 0, 0, 255};
+
+std::shared_ptr<Texture> Solid(Color color) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 4; ++i) {
+        pixels.insert(
+            pixels.end(),
+            {static_cast<std::uint8_t>(color.r * 255), static_cast<std::uint8_t>(color.g * 255),
+             static_cast<std::uint8_t>(color.b * 255), static_cast<std::uint8_t>(color.a * 255)});
+    }
+    return Texture::FromPixels(2, 2, pixels, "solid");
+}
+
+class OffscreenRenderer : public ::testing::Test {
+protected:
+    std::unique_ptr<Renderer> renderer = Renderer::CreateOffscreen(Width, Height);
+    Rgba At(int x, int y) {
+        const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+        return PixelAt(pixels, Width, Height, x, y);
+    }
+};
+
+TEST_F(OffscreenRenderer, CaptureIsAPngOfTheScreenWithTheOriginAtTheLowerLeft) {
+    const std::shared_ptr<Texture> red = Solid({1, 0, 0, 1});
+    ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(red, Rect{10, 20, 10, 10}, {1, 1, 1, 1});
+    });
+    ASSERT_TRUE(renderer->DrawFrame(Blue));
+
+    const auto file = std::filesystem::temp_directory_path() / "tessel-renderer-capture.png";
+    ASSERT_TRUE(renderer->SavePng(file.string()));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(rgba->w, Width);
+    EXPECT_EQ(rgba->h, Height);
+    const std::vector<std::uint8_t> pixels(
+        static_cast<std::uint8_t*>(rgba->pixels),
+        static_cast<std::uint8_t*>(rgba->pixels) + rgba->pitch * rgba->h);
+    SDL_FreeSurface(rgba);
+    std::filesystem::remove(file);
+
+    EXPECT_EQ(PixelAt(pixels, Width, Height, 15, 25), RedBytes);
+    EXPECT_EQ(PixelAt(pixels, Width, Height, 15, 15), BlueBytes) << "below the quad";
+    EXPECT_EQ(PixelAt(pixels, Width, Height, 15, 35), BlueBytes) << "above the quad";
+    EXPECT_EQ(PixelAt(pixels, Width, Height, 5, 25), BlueBytes) << "left of the quad";
+}
+
+TEST_F(OffscreenRenderer, TintGreyModeAndUntexturedTrianglesColourThePixels) {
+    const std::shared_ptr<Texture> white = Solid({1, 1, 1, 1});
+    const std::shared_ptr<Texture> red = Solid({1, 0, 0, 1});
+    ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(white, Rect{0, 0, 10, 10}, {0, 1, 0, 1});
+        r.DrawQuad(red, Rect{10, 0, 10, 10}, {1, 1, 1, 1}, {0, 0, 1, 1},
+                   DrawState{BlendMode::Alpha, ColorMode::Grey});
+        const Vertex triangle[3] = {
+            {{20, 0}, {1, 1, 0, 1}, {}}, {{40, 0}, {1, 1, 0, 1}, {}}, {{20, 20}, {1, 1, 0, 1}, {}}};
+        const int indices[3] = {0, 1, 2};
+        r.DrawTriangles(nullptr, triangle, indices);
+        r.DrawQuad(white, Rect{0, 40, 10, 10}, {1, 0, 0, 0.5f});
+    });
+    renderer->DrawFrame(Blue);
+    EXPECT_EQ(At(5, 5), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(15, 5), (Rgba{76, 76, 76, 255})) << "red seen through the grey material";
+    EXPECT_EQ(At(24, 4), (Rgba{255, 255, 0, 255}));
+    const Rgba half = At(5, 45);
+    EXPECT_NEAR(half.r, 128, 2) << "half-transparent red over blue";
+    EXPECT_NEAR(half.b, 127, 2);
+}
+
+TEST_F(OffscreenRenderer, ClipRectsNestAndEndWithTheirPass) {
+    const std::shared_ptr<Texture> red = Solid({1, 0, 0, 1});
+    ScopedPass clipped(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.PushClipRect({0, 0, 20, 80});
+        r.PushClipRect({10, 0, 30, 40});  // leaves x 10..20, y 0..40
+        r.DrawQuad(red, Rect{0, 0, 40, 80}, {1, 1, 1, 1});
+        r.PopClipRect();
+        r.PushClipRect({30, 70, 0, 0});  // nothing at all
+        r.DrawQuad(red, Rect{0, 0, 40, 80}, {1, 1, 1, 1});
+    });
+    ScopedPass unclipped(Renderer::CanvasPassOrder, [&](Renderer& r) {
+        r.DrawQuad(red, Rect{35, 75, 5, 5}, {1, 1, 1, 1});
+    });
+    renderer->DrawFrame(Blue);
+    EXPECT_EQ(At(15, 20), RedBytes);
+    EXPECT_EQ(At(5, 20), BlueBytes);
+    EXPECT_EQ(At(25, 20), BlueBytes);
+    EXPECT_EQ(At(15, 50), BlueBytes);
+    EXPECT_EQ(At(37, 77), RedBytes) << "a later pass starts without the clip";
+}
+
+TEST_F(OffscreenRenderer, PassesDrawInOrderAndAFailingPassDoesNotStopTheOthers) {
+    const std::shared_ptr<Texture> white = Solid({1, 1, 1, 1});
+    ScopedPass canvas(Renderer::CanvasPassOrder, [&](Renderer& r) {
+        r.DrawQuad(white, Rect{0, 0, 40, 80}, {0, 1, 0, 1});
+    });
+    ScopedPass world(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(white, Rect{0, 0, 40, 80}, {1, 0, 0, 1});
+    });
+    ScopedPass failing(Renderer::WorldPassOrder + 1,
+                       [](Renderer&) { throw std::runtime_error("missing resource: Images/X"); });
+    LogCapture log;
+    renderer->DrawFrame(Blue);
+    EXPECT_EQ(At(20, 40), (Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(log.Contains("missing resource: Images/X"));
+}
+
+TEST_F(OffscreenRenderer, AnUnchangedFrameIsNotDrawnAgain) {
+    const std::shared_ptr<Texture> white = Solid({1, 1, 1, 1});
+    float x = 0;
+    ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(white, Rect{x, 0, 10, 10}, {1, 1, 1, 1});
+    });
+    EXPECT_TRUE(renderer->DrawFrame(Blue));
+    EXPECT_FALSE(renderer->DrawFrame(Blue));
+    x = 5;
+    EXPECT_TRUE(renderer->DrawFrame(Blue));
+    EXPECT_EQ(At(12, 5), (Rgba{255, 255, 255, 255})) << "the moved quad was drawn";
+    renderer->Invalidate();
+    EXPECT_TRUE(renderer->DrawFrame(Blue));
+    EXPECT_TRUE(renderer->DrawFrame(Color{0, 0, 0, 1})) << "another clear colour";
+}
+
+TEST_F(OffscreenRenderer, TexturesSurviveTheirRendererAndUploadToTheNextOne) {
+    const std::shared_ptr<Texture> red = Solid({1, 0, 0, 1});
+    ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(red, Rect{0, 0, 40, 80}, {1, 1, 1, 1});
+    });
+    renderer->DrawFrame(Blue);
+    renderer = Renderer::CreateOffscreen(Width, Height);
+    renderer->DrawFrame(Blue);
+    EXPECT_EQ(At(20, 40), RedBytes);
+}
+
+TEST(Renderer, BadTriangleIndicesAreRefusedNotRead) {
+    auto renderer = Renderer::CreateOffscreen(4, 4);
+    const Vertex vertices[3] = {};
+    const int indices[3] = {0, 1, 3};
+    bool threw = false;
+    ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        try {
+            r.DrawTriangles(nullptr, vertices, indices);
+        } catch (const std::out_of_range&) {
+            threw = true;
+        }
+    });
+    renderer->DrawFrame();
+    EXPECT_TRUE(threw);
+}
+
+}  // namespace
+}  // namespace Platform
