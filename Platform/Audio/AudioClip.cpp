@@ -8,8 +8,8 @@
 
 namespace Platform {
 
-AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> bytes)
-    : name_(std::move(name)), bytes_(std::move(bytes)) {}
+AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> bytes, std::string resourcePath)
+    : name_(std::move(name)), resourcePath_(std::move(resourcePath)), bytes_(std::move(bytes)) {}
 
 AudioClip::~AudioClip() {
     if (music_ != nullptr) {

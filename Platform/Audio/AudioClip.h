@@ -14,12 +14,14 @@ namespace Platform {
 // the clip plays, once the audio device is open.
 class AudioClip {
 public:
-    AudioClip(std::string name, std::vector<std::uint8_t> bytes);
+    // resourcePath is the packaged path it came from ("Audio/tesselChoose"), if any.
+    AudioClip(std::string name, std::vector<std::uint8_t> bytes, std::string resourcePath = "");
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
+    const std::string& resourcePath() const { return resourcePath_; }
 
     // Decoded for the effect channels; throws ResourceError when the bytes are not a sound.
     // Null when the audio device is closed.
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string name_;
+    std::string resourcePath_;
     std::vector<std::uint8_t> bytes_;
     Mix_Chunk* chunk_ = nullptr;
     Mix_Music* music_ = nullptr;

@@ -8,6 +8,9 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Base/Math.h"
+#include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Render/Resources.h"
 
 namespace Platform {
 namespace {
@@ -85,6 +88,39 @@ void MusicSource::ApplyPlayingVolume() {
     if (playing != nullptr) {
         playing->Apply();
     }
+}
+
+}  // namespace Platform
+
+namespace Platform {
+
+void MusicSource::Update() {
+    if (autoPlayed_) {
+        return;
+    }
+    autoPlayed_ = true;
+    if (playOnAwake && !gameObject().destroyRequested()) {
+        Play();
+    }
+}
+
+void MusicSource::Fields(FieldVisitor& visitor) {
+    std::string clipPath = clip ? clip->resourcePath() : "";
+    visitor.Field("clip", clipPath);
+    if (clipPath != (clip ? clip->resourcePath() : "")) {
+        clip = clipPath.empty() ? nullptr : Resources::Load<AudioClip>(clipPath);
+    }
+    visitor.Field("loop", loop);
+    visitor.Field("playOnAwake", playOnAwake);
+    float ownVolume = volume_;
+    visitor.Field("volume", ownVolume);
+    bool muted = mute_;
+    visitor.Field("mute", muted);
+    bool ignore = ignoreListenerVolume_;
+    visitor.Field("ignoreListenerVolume", ignore);
+    SetVolume(ownVolume);
+    SetMute(muted);
+    SetIgnoreListenerVolume(ignore);
 }
 
 }  // namespace Platform

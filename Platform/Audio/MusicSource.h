@@ -2,21 +2,24 @@
 
 #include <memory>
 
+#include "Platform/Core/Behaviour.h"
+
 namespace Platform {
 
 class AudioClip;
 
 // The one music stream: a clip looped at its own volume. With ignoreListenerVolume (the default)
 // the listener volume does not touch it, so music and effects are switched independently.
-class MusicSource {
+class MusicSource : public Behaviour {
 public:
     MusicSource() = default;
-    ~MusicSource();
-    MusicSource(const MusicSource&) = delete;
-    MusicSource& operator=(const MusicSource&) = delete;
+    ~MusicSource() override;
 
     std::shared_ptr<AudioClip> clip;
     bool loop = true;
+    // Starts in the object's first Update, after every Start of that frame, so a copy that
+    // destroys itself in its Start never takes the stream from the music already playing.
+    bool playOnAwake = true;
 
     float volume() const { return volume_; }
     void SetVolume(float volume);
@@ -35,9 +38,14 @@ public:
     // Re-applies the playing source's volume after the listener volume changed.
     static void ApplyPlayingVolume();
 
+    void Update() override;
+    // "clip" is a packaged path ("Audio/tesselBgm").
+    void Fields(FieldVisitor& visitor) override;
+
 private:
     void Apply() const;
 
+    bool autoPlayed_ = false;
     float volume_ = 1.0f;
     bool mute_ = false;
     bool ignoreListenerVolume_ = true;

@@ -80,6 +80,7 @@ std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
     return Cached<Sprite>(path, [&] {
         auto sprite = Sprite::Create(Load<Texture>(path));
         sprite->name = path.substr(path.find_last_of('/') + 1);
+        sprite->resourcePath = path;
         return sprite;
     });
 }
@@ -104,7 +105,7 @@ std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
         for (const char* extension : {".wav", ".ogg"}) {
             if (std::optional<std::vector<std::uint8_t>> bytes = TryRead(path + extension)) {
                 const std::string name = path.substr(path.find_last_of('/') + 1);
-                return std::make_shared<AudioClip>(name, std::move(*bytes));
+                return std::make_shared<AudioClip>(name, std::move(*bytes), path);
             }
         }
         throw ResourceError("missing resource: " + path);

@@ -24,6 +24,9 @@ public:
     // Normalised within rect; (0.5, 0.5) is the centre.
     Vector2 pivot{0.5f, 0.5f};
     std::string name;
+    // The packaged path it was loaded from ("Images/Icons/Game/Tile/MirelTile"); empty for a
+    // sprite made in code.
+    std::string resourcePath;
 
     // Size in world units at pixelsPerUnit.
     Vector2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
