@@ -1,0 +1,141 @@
+#include "Platform/Assets/PackagedData.h"
+
+#include "Platform/Assets/FileError.h"
+#include "Platform/Assets/PhysFsLibrary.h"
+
+#include <physfs.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+namespace Platform {
+namespace {
+
+struct MountState {
+    std::mutex mutex;
+    std::string path;  // empty when nothing is mounted
+    bool plainFolder = false;
+};
+
+MountState& State() {
+    static MountState state;
+    return state;
+}
+
+struct FileCloser {
+    void operator()(PHYSFS_File* file) const { PHYSFS_close(file); }
+};
+
+bool IsRegularFile(const std::string& relative) {
+    PHYSFS_Stat stat{};
+    return PHYSFS_stat(relative.c_str(), &stat) != 0 && stat.filetype == PHYSFS_FILETYPE_REGULAR;
+}
+
+}  // namespace
+
+void PackagedData::Mount(const std::string& path) {
+    PhysFsLibrary::Ensure();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        throw FileError("packaged data " + path + " does not exist");
+    }
+    const bool plainFolder = std::filesystem::is_directory(path, error);
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.path.empty()) {
+        PHYSFS_unmount(state.path.c_str());
+        state.path.clear();
+    }
+    if (PHYSFS_mount(path.c_str(), nullptr, 0) == 0) {
+        throw FileError("cannot mount packaged data " + path + ": " + PhysFsLibrary::LastError());
+    }
+    state.path = path;
+    state.plainFolder = plainFolder;
+}
+
+void PackagedData::Unmount() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.path.empty()) {
+        PHYSFS_unmount(state.path.c_str());
+        state.path.clear();
+    }
+}
+
+bool PackagedData::IsMounted() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return !state.path.empty();
+}
+
+bool PackagedData::IsPlainFolder() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return !state.path.empty() && state.plainFolder;
+}
+
+bool PackagedData::Exists(const std::string& relative) {
+    return IsMounted() && IsRegularFile(relative);
+}
+
+std::optional<std::vector<std::uint8_t>> PackagedData::ReadBytes(const std::string& relative) {
+    if (!IsMounted()) {
+        return std::nullopt;
+    }
+    PHYSFS_Stat stat{};
+    if (PHYSFS_stat(relative.c_str(), &stat) == 0) {
+        if (PHYSFS_getLastErrorCode() == PHYSFS_ERR_BAD_FILENAME) {
+            throw FileError("packaged path \"" + relative + "\" is not allowed");
+        }
+        return std::nullopt;
+    }
+    if (stat.filetype != PHYSFS_FILETYPE_REGULAR) {
+        return std::nullopt;
+    }
+    std::unique_ptr<PHYSFS_File, FileCloser> file(PHYSFS_openRead(relative.c_str()));
+    if (!file) {
+        throw FileError("cannot open packaged file " + relative + ": " +
+                        PhysFsLibrary::LastError());
+    }
+    std::vector<std::uint8_t> bytes;
+    constexpr std::size_t Chunk = 64 * 1024;
+    for (;;) {
+        const std::size_t used = bytes.size();
+        bytes.resize(used + Chunk);
+        const PHYSFS_sint64 got = PHYSFS_readBytes(file.get(), bytes.data() + used, Chunk);
+        if (got < 0) {
+            throw FileError("cannot read packaged file " + relative + ": " +
+                            PhysFsLibrary::LastError());
+        }
+        bytes.resize(used + static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < Chunk) {
+            if (PHYSFS_eof(file.get()) == 0) {
+                throw FileError("cannot read packaged file " + relative + ": " +
+                                PhysFsLibrary::LastError());
+            }
+            return bytes;
+        }
+    }
+}
+
+std::optional<std::string> PackagedData::ReadText(const std::string& relative) {
+    auto bytes = ReadBytes(relative);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::string> PackagedData::PlainFilePath(const std::string& relative) {
+    if (!IsPlainFolder() || !IsRegularFile(relative)) {
+        return std::nullopt;
+    }
+    const char* root = PHYSFS_getRealDir(relative.c_str());
+    if (root == nullptr) {
+        return std::nullopt;
+    }
+    return (std::filesystem::path(root) / relative).string();
+}
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// The app's read-only packaged data: a folder on the desktop, or a .zip archive that stands for
+// a phone's app package, whose files cannot be opened as plain files. Paths are relative to the
+// root of the mount and use "/" ("LinkMap/iPhone/map_3.csv"); ".." and "\" are refused.
+class PackagedData {
+public:
+    // Mounts a folder or an archive read-only in place of any earlier mount. Throws FileError
+    // when the path does not exist or PhysicsFS cannot read it.
+    static void Mount(const std::string& path);
+    static void Unmount();
+    static bool IsMounted();
+    // True for a folder, false for an archive (and when nothing is mounted).
+    static bool IsPlainFolder();
+
+    // A regular file (not a folder) at this path.
+    static bool Exists(const std::string& relative);
+    // nullopt when the file does not exist or nothing is mounted. Throws FileError for a refused
+    // path or a failed read.
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& relative);
+    static std::optional<std::string> ReadText(const std::string& relative);
+    // The file's own path on disk when a plain folder is mounted and the file exists; nullopt
+    // otherwise (an archive has no such path).
+    static std::optional<std::string> PlainFilePath(const std::string& relative);
+};
+
+}  // namespace Platform

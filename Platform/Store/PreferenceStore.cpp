@@ -1,0 +1,237 @@
+#include "Platform/Store/PreferenceStore.h"
+
+#include "Platform/Assets/FileError.h"
+#include "Platform/Assets/LocalFile.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Store/PreferencesError.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+namespace Platform {
+namespace {
+
+// The file is there but is not a store we can use: damaged, not a database at all, or a table
+// of another shape. Such a file is kept aside and replaced by a fresh store.
+class UnusableStore : public PreferencesError {
+public:
+    using PreferencesError::PreferencesError;
+};
+
+bool MeansUnusable(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
+
+[[noreturn]] void Fail(sqlite3* db, int code, const std::string& what) {
+    const std::string message = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    if (MeansUnusable(code)) {
+        throw UnusableStore(message);
+    }
+    throw PreferencesError(message);
+}
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// An empty view may carry no pointer at all, which SQLite would store as NULL, not as "".
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(),
+                      static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Resets the statement when a call is done with it, whichever way it leaves.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* statement) : statement_(statement) {}
+    ~Use() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+}  // namespace
+
+struct PreferenceStore::Connection {
+    sqlite3* db = nullptr;
+    Statement select;
+    Statement upsert;
+
+    explicit Connection(const std::string& path) {
+        const int opened =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (opened != SQLITE_OK) {
+            const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+            sqlite3_close(db);
+            db = nullptr;
+            throw PreferencesError("cannot open preferences " + path + ": " + reason);
+        }
+        try {
+            sqlite3_busy_timeout(db, 2000);
+            // FULL makes every committed write survive a power cut, not only a crash.
+            Execute("PRAGMA journal_mode=WAL", path);
+            Execute("PRAGMA synchronous=FULL", path);
+            Execute(
+                "CREATE TABLE IF NOT EXISTS preferences "
+                "(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+                path);
+            CheckIntact(path);
+            select = Prepare("SELECT value FROM preferences WHERE key = ?1", path);
+            upsert = Prepare(
+                "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+                "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                path);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+
+    ~Connection() { Close(); }
+
+    void Close() {
+        select.reset();
+        upsert.reset();
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+    void Execute(const char* sql, const std::string& path) {
+        const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            Fail(db, code, "preferences " + path);
+        }
+    }
+
+    Statement Prepare(const char* sql, const std::string& path) {
+        sqlite3_stmt* statement = nullptr;
+        const int code =
+            sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (code != SQLITE_OK) {
+            Fail(db, code, "preferences " + path);
+        }
+        return Statement(statement);
+    }
+
+    // A damaged page may only show when it is read; checking at open finds it before the game
+    // relies on the values.
+    void CheckIntact(const std::string& path) {
+        Statement check = Prepare("PRAGMA quick_check", path);
+        const int code = sqlite3_step(check.get());
+        if (code != SQLITE_ROW) {
+            Fail(db, code, "preferences " + path);
+        }
+        const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (answer == nullptr || std::string_view(answer) != "ok") {
+            throw UnusableStore("preferences " + path +
+                                " failed its check: " + (answer ? answer : "no answer"));
+        }
+    }
+
+    // Steps the select for key; true when a row was found, the value then in column 0.
+    bool Find(std::string_view key) const {
+        BindText(select.get(), 1, key);
+        const int code = sqlite3_step(select.get());
+        if (code == SQLITE_ROW) {
+            return true;
+        }
+        if (code != SQLITE_DONE) {
+            throw PreferencesError("cannot read preference \"" + std::string(key) +
+                                   "\": " + sqlite3_errmsg(db));
+        }
+        return false;
+    }
+
+    void Store(std::string_view key) {
+        BindText(upsert.get(), 1, key);
+        const int code = sqlite3_step(upsert.get());
+        if (code != SQLITE_DONE) {
+            throw PreferencesError("cannot store preference \"" + std::string(key) +
+                                   "\": " + sqlite3_errmsg(db));
+        }
+    }
+};
+
+namespace {
+
+void KeepAsideWithCompanions(const std::string& path, const std::string& reason) {
+    const std::string aside = LocalFile::KeepAside(path);
+    // The write-ahead log belongs to the damaged file; left behind it would be replayed into the
+    // fresh store.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string companion = path + suffix;
+        if (LocalFile::Exists(companion)) {
+            std::rename(companion.c_str(), (aside + suffix).c_str());
+        }
+    }
+    Log::Error("preferences " + path + " cannot be used (" + reason + "); kept as " + aside +
+               ", starting a fresh store");
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const std::string& path) : path_(path) {
+    try {
+        connection_ = std::make_unique<Connection>(path);
+    } catch (const UnusableStore& unusable) {
+        try {
+            KeepAsideWithCompanions(path, unusable.what());
+        } catch (const FileError& error) {
+            throw PreferencesError(error.what());
+        }
+        connection_ = std::make_unique<Connection>(path);
+    }
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    Use use(connection_->select.get());
+    return connection_->Find(key);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    sqlite3_stmt* select = connection_->select.get();
+    Use use(select);
+    if (!connection_->Find(key) || sqlite3_column_type(select, 0) != SQLITE_INTEGER) {
+        return defaultValue;
+    }
+    const std::int64_t value = sqlite3_column_int64(select, 0);
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+std::string PreferenceStore::GetString(std::string_view key) const {
+    sqlite3_stmt* select = connection_->select.get();
+    Use use(select);
+    if (!connection_->Find(key) || sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+        return "";
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Use use(connection_->upsert.get());
+    sqlite3_bind_int64(connection_->upsert.get(), 2, value);
+    connection_->Store(key);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Use use(connection_->upsert.get());
+    BindText(connection_->upsert.get(), 2, value);
+    connection_->Store(key);
+}
+
+}  // namespace Platform
