@@ -1,0 +1,344 @@
+#include "Platform/App/Application.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <ostream>
+
+#include "Platform/App/DesktopWindow.h"
+#include "Platform/Assets/FileError.h"
+#include "Platform/Assets/PackagedData.h"
+#include "Platform/Assets/WritableFolder.h"
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/MusicSource.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/ComponentRegistry.h"
+#include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/Layout.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Core/StepGuard.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/Resources.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/WorldPass.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* PackagedArchive = "data.zip";
+
+std::string SizeProblem() {
+    return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
+}
+
+// Where the packaged data is when no --assets is given: an archive beside the program (an
+// installed game), else the build's data folder.
+std::string FindPackagedData(const std::string& buildData) {
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path archive = std::filesystem::path(base) / PackagedArchive;
+        SDL_free(base);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(archive, error)) {
+            return archive.string();
+        }
+    }
+    return buildData;
+}
+
+void RegisterPlatformComponents() {
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<MusicSource>("MusicSource");
+}
+
+}  // namespace
+
+Application::Application(std::string program, std::string version, std::string firstScene,
+                         std::string defaultAssets)
+    : program_(std::move(program)),
+      version_(std::move(version)),
+      firstScene_(std::move(firstScene)),
+      defaultAssets_(std::move(defaultAssets)),
+      commandLine_(program_) {
+    AddPlatformFlags();
+}
+
+void Application::AddPlatformFlags() {
+    commandLine_.AddSwitch("--help", "show this help and exit", [this] { help_ = true; });
+    commandLine_.AddSwitch("--version", "show the version and exit",
+                           [this] { version_requested_ = true; });
+    commandLine_.AddValue("--screen", "WxH", "emulated phone screen in pixels (1080x2340)",
+                          [this](const std::string& value) -> std::string {
+                              const auto size = CommandLine::ParseSize(value);
+                              if (!size) {
+                                  return SizeProblem();
+                              }
+                              options_.screenWidth = size->first;
+                              options_.screenHeight = size->second;
+                              return "";
+                          });
+    commandLine_.AddValue("--window", "WxH",
+                          "desktop window size; the screen is scaled to fit inside it",
+                          [this](const std::string& value) -> std::string {
+                              options_.window = CommandLine::ParseSize(value);
+                              return options_.window ? "" : SizeProblem();
+                          });
+    commandLine_.AddValue("--data-dir", "DIR",
+                          "the folder for saved progress (default: the per-user folder)",
+                          [this](const std::string& value) -> std::string {
+                              if (value.empty()) {
+                                  return "expected a folder";
+                              }
+                              options_.dataDir = value;
+                              return "";
+                          });
+    commandLine_.AddValue("--assets", "PATH",
+                          "packaged data folder or .zip archive (default: the build's data)",
+                          [this](const std::string& value) -> std::string {
+                              if (value.empty()) {
+                                  return "expected a folder or an archive";
+                              }
+                              options_.assets = value;
+                              return "";
+                          });
+    commandLine_.AddValue("--lang", "CODE", "language, such as zh_cn, zh_hk or en",
+                          [this](const std::string& value) -> std::string {
+                              if (value.empty()) {
+                                  return "expected a language code";
+                              }
+                              options_.language = value;
+                              return "";
+                          });
+    commandLine_.AddValue("--scene", "NAME", "the first scene (default: " + firstScene_ + ")",
+                          [this](const std::string& value) -> std::string {
+                              if (value.empty()) {
+                                  return "expected a scene name";
+                              }
+                              options_.scene = value;
+                              return "";
+                          });
+    commandLine_.AddSwitch("--headless", "run without a window or sound",
+                           [this] { options_.headless = true; });
+    commandLine_.AddValue("--frames", "K", "run K frames, then exit",
+                          [this](const std::string& value) -> std::string {
+                              options_.frames = CommandLine::ParseInt(value, 1, 100000000);
+                              return options_.frames ? "" : "expected a whole number from 1";
+                          });
+    commandLine_.AddValue("--screenshot", "FILE",
+                          "render offscreen after the frames (default " +
+                              std::to_string(ScreenshotFrames) +
+                              ") and save a PNG; needs no display",
+                          [this](const std::string& value) -> std::string {
+                              if (value.empty()) {
+                                  return "expected a file name";
+                              }
+                              options_.screenshot = value;
+                              return "";
+                          });
+}
+
+void Application::AddFlag(std::string name, std::string valueName, std::string help,
+                          CommandLine::ValueHandler handler) {
+    commandLine_.AddValue(std::move(name), std::move(valueName), std::move(help),
+                          std::move(handler));
+}
+
+void Application::AddSwitch(std::string name, std::string help,
+                            CommandLine::SwitchHandler handler) {
+    commandLine_.AddSwitch(std::move(name), std::move(help), std::move(handler));
+}
+
+void Application::OnStart(std::function<void()> start) {
+    startActions_.push_back(std::move(start));
+}
+
+std::optional<int> Application::ParseArguments(const std::vector<std::string>& arguments,
+                                               std::ostream& out, std::ostream& err) {
+    if (std::optional<std::string> problem = commandLine_.Parse(arguments)) {
+        err << program_ << ": " << *problem << "\n"
+            << "Try '" << program_ << " --help' for the options.\n";
+        return ExitUsage;
+    }
+    if (help_) {
+        out << commandLine_.Help();
+        return 0;
+    }
+    if (version_requested_) {
+        out << program_ << " " << version_ << "\n";
+        return 0;
+    }
+    if (options_.scene.empty()) {
+        options_.scene = firstScene_;
+    }
+    return std::nullopt;
+}
+
+int Application::Run(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (std::optional<int> exit = ParseArguments(arguments, std::cout, std::cerr)) {
+        return *exit;
+    }
+    return Run();
+}
+
+bool Application::MountPackagedData() {
+    const std::string path =
+        options_.assets.empty() ? FindPackagedData(defaultAssets_) : options_.assets;
+    try {
+        PackagedData::Mount(path);
+    } catch (const FileError& error) {
+        Log::Error(std::string("cannot read the packaged data: ") + error.what());
+        return false;
+    }
+    Resources::SetReader(
+        [](const std::string& relative) { return PackagedData::ReadBytes(relative); });
+    Layout::SetReader([](const std::string& name) {
+        return PackagedData::ReadText("Layouts/" + name + ".json");
+    });
+    return true;
+}
+
+int Application::Run() {
+    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    if (!options_.dataDir.empty()) {
+        try {
+            WritableFolder::SetPath(options_.dataDir);
+        } catch (const FileError& error) {
+            Log::Error(std::string("cannot use the data folder: ") + error.what());
+            return ExitFailure;
+        }
+    }
+    if (!MountPackagedData()) {
+        return ExitFailure;
+    }
+    RegisterPlatformComponents();
+    WorldPass::Install();
+    const bool windowless = options_.headless || !options_.screenshot.empty();
+    const int exitCode = windowless ? RunHeadless() : RunWindow();
+    WorldPass::Uninstall();
+    Resources::SetReader(nullptr);
+    Layout::SetReader(nullptr);
+    return exitCode;
+}
+
+namespace {
+
+// The frame loop with the game started and the first scene asked for.
+class StartedLoop {
+public:
+    StartedLoop(const std::vector<std::function<void()>>& startActions, const std::string& scene,
+                const std::string& program) {
+        for (const auto& start : startActions) {
+            if (!RunStep("start", program, start)) {
+                ok_ = false;
+            }
+        }
+        firstScene_ = SceneManager::LoadSceneAsync(scene);
+    }
+    FrameLoop& loop() { return loop_; }
+    bool started() const { return ok_; }
+    // False once the first scene has failed to load (its reason is logged).
+    bool FirstSceneOk() const { return !firstScene_.isDone() || !firstScene_.failed(); }
+
+private:
+    FrameLoop loop_;
+    bool ok_ = true;
+    AsyncOperation firstScene_;
+};
+
+}  // namespace
+
+int Application::RunHeadless() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
+        return ExitFailure;
+    }
+    int exitCode = 0;
+    {
+        StartedLoop started(startActions_, options_.scene, program_);
+        FrameLoop& loop = started.loop();
+        if (!started.started()) {
+            exitCode = ExitFailure;
+        } else if (options_.frames || !options_.screenshot.empty()) {
+            loop.Step(FrameLoop::DefaultStep);
+            if (!started.FirstSceneOk()) {
+                exitCode = ExitFailure;
+            } else {
+                loop.Run(options_.frames.value_or(ScreenshotFrames) - 1);
+            }
+        } else {
+            // No frame count: run in real time until interrupted.
+            for (bool running = true; running && started.FirstSceneOk();) {
+                loop.Step(FrameLoop::DefaultStep);
+                SDL_Event event;
+                while (SDL_PollEvent(&event) != 0) {
+                    running = running && event.type != SDL_QUIT;
+                }
+                SDL_Delay(static_cast<Uint32>(FrameLoop::DefaultStep * 1000.0f));
+            }
+            exitCode = started.FirstSceneOk() ? 0 : ExitFailure;
+        }
+        if (exitCode == 0 && !options_.screenshot.empty()) {
+            auto renderer = Renderer::CreateOffscreen(options_.screenWidth, options_.screenHeight);
+            const Camera* camera = Camera::main();
+            renderer->DrawFrame(camera != nullptr ? camera->backgroundColor
+                                                  : Color{0.0f, 0.0f, 0.0f, 1.0f});
+            if (renderer->SavePng(options_.screenshot)) {
+                Log::Info("screenshot saved to " + options_.screenshot);
+            } else {
+                exitCode = ExitFailure;
+            }
+        }
+    }
+    SDL_Quit();
+    return exitCode;
+}
+
+int Application::RunWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError() +
+                   " (--headless and --screenshot need no display)");
+        return ExitFailure;
+    }
+    int exitCode = 0;
+    try {
+        std::pair<int, int> size{options_.screenWidth / 2, options_.screenHeight / 2};
+        SDL_DisplayMode desktop;
+        if (options_.window) {
+            size = *options_.window;
+        } else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
+                                              desktop.w, desktop.h);
+        }
+        DesktopWindow window("Tessel", options_.screenWidth, options_.screenHeight, size);
+        AudioSystem::Open();
+        {
+            StartedLoop started(startActions_, options_.scene, program_);
+            if (!started.started()) {
+                exitCode = ExitFailure;
+            } else {
+                int framesLeft = options_.frames.value_or(-1);
+                window.Run(started.loop(), [&] {
+                    if (!started.FirstSceneOk()) {
+                        exitCode = ExitFailure;
+                        return false;
+                    }
+                    return framesLeft < 0 || --framesLeft > 0;
+                });
+            }
+        }
+        AudioSystem::Close();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        exitCode = ExitFailure;
+    }
+    SDL_Quit();
+    return exitCode;
+}
+
+}  // namespace Platform

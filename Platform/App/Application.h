@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/App/ApplicationOptions.h"
+#include "Platform/App/CommandLine.h"
+
+namespace Platform {
+
+// The program around the scene engine: reads the flags, mounts the packaged data, opens the
+// window (or none), runs the frame loop and leaves with an exit code: 0 done, 1 a failure
+// (logged), 2 a bad command line.
+class Application {
+public:
+    static constexpr int ScreenshotFrames = 5;
+    static constexpr int ExitFailure = 1;
+    static constexpr int ExitUsage = 2;
+
+    // firstScene is loaded unless --scene names another. defaultAssets is the packaged data
+    // folder used when --assets is not given and no data.zip lies beside the program.
+    Application(std::string program, std::string version, std::string firstScene,
+                std::string defaultAssets);
+
+    // The game's own flags, parsed with the platform's.
+    void AddFlag(std::string name, std::string valueName, std::string help,
+                 CommandLine::ValueHandler handler);
+    void AddSwitch(std::string name, std::string help, CommandLine::SwitchHandler handler);
+    // Runs after the packaged data is mounted and before the first scene loads: the place to
+    // register components and set up services.
+    void OnStart(std::function<void()> start);
+
+    // nullopt to go on; otherwise the exit code, after writing help, the version or the
+    // problem to out or err.
+    std::optional<int> ParseArguments(const std::vector<std::string>& arguments, std::ostream& out,
+                                      std::ostream& err);
+    const ApplicationOptions& options() const { return options_; }
+
+    int Run(int argc, char** argv);
+    // Run after ParseArguments: the program itself.
+    int Run();
+
+private:
+    void AddPlatformFlags();
+    bool MountPackagedData();
+    int RunHeadless();
+    int RunWindow();
+
+    std::string program_;
+    std::string version_;
+    std::string firstScene_;
+    std::string defaultAssets_;
+    ApplicationOptions options_;
+    CommandLine commandLine_;
+    bool help_ = false;
+    bool version_requested_ = false;
+    std::vector<std::function<void()>> startActions_;
+};
+
+}  // namespace Platform

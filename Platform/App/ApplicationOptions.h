@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Platform/Core/Screen.h"
+
+namespace Platform {
+
+// What the command line of the game asked for.
+struct ApplicationOptions {
+    // The emulated phone screen in pixels.
+    int screenWidth = Screen::DefaultWidth;
+    int screenHeight = Screen::DefaultHeight;
+    // The desktop window; by default the screen's shape in about 90% of the desktop height.
+    std::optional<std::pair<int, int>> window;
+    // The writable data folder itself; empty for the per-user folder.
+    std::string dataDir;
+    // A language code for the host ("zh_cn", "en"); empty for the system's.
+    std::string language;
+    // A packaged data folder or archive; empty for the build's data folder or data.zip beside
+    // the program.
+    std::string assets;
+    // The first scene; empty for the game's own first scene.
+    std::string scene;
+    // Render offscreen after the frames and save a PNG here, with no window.
+    std::string screenshot;
+    bool headless = false;
+    std::optional<int> frames;
+};
+
+}  // namespace Platform

@@ -1,0 +1,198 @@
+#include "Platform/App/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Platform/Base/Clock.h"
+#include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/Input.h"
+#include "Platform/Render/Camera.h"
+
+namespace Platform {
+namespace {
+
+int ButtonIndex(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+std::pair<int, int> DesktopWindow::DefaultSize(int screenWidth, int screenHeight, int desktopWidth,
+                                               int desktopHeight) {
+    const double aspect = static_cast<double>(screenWidth) / screenHeight;
+    double height = desktopHeight * 0.9;
+    double width = height * aspect;
+    if (width > desktopWidth * 0.9) {
+        width = desktopWidth * 0.9;
+        height = width / aspect;
+    }
+    return {std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))};
+}
+
+DesktopWindow::DesktopWindow(const std::string& title, int screenWidth, int screenHeight,
+                             std::pair<int, int> windowSize) {
+    // Touches come as finger events; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               windowSize.first, windowSize.second,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    try {
+        renderer_ = Renderer::CreateForWindow(window_, screenWidth, screenHeight, true);
+    } catch (...) {
+        SDL_DestroyWindow(window_);
+        throw;
+    }
+}
+
+DesktopWindow::~DesktopWindow() {
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+}
+
+Vector2 DesktopWindow::ToScreen(float windowX, float windowY) const {
+    return renderer_->WindowToScreen(windowX, windowY);
+}
+
+void DesktopWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimised_ = false;
+                    renderer_->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    renderer_->Invalidate();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = ButtonIndex(event.button.button);
+            if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) {
+                break;
+            }
+            const Vector2 at =
+                ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                Input::FeedPointerDown(at, button);
+            } else {
+                Input::FeedPointerUp(at, button);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                Input::FeedPointerMove(ToScreen(static_cast<float>(event.motion.x),
+                                                static_cast<float>(event.motion.y)));
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            float steps = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                steps = -steps;
+            }
+            Input::FeedWheel(steps);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (finger_ == -1 && event.type == SDL_FINGERDOWN) {
+                finger_ = static_cast<long long>(event.tfinger.fingerId);
+            }
+            if (static_cast<long long>(event.tfinger.fingerId) != finger_) {
+                break;  // one finger is the pointer; the others are ignored
+            }
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(window_, &width, &height);
+            const Vector2 at = ToScreen(event.tfinger.x * width, event.tfinger.y * height);
+            if (event.type == SDL_FINGERDOWN) {
+                Input::FeedPointerDown(at);
+            } else if (event.type == SDL_FINGERMOTION) {
+                Input::FeedPointerMove(at);
+            } else {
+                Input::FeedPointerUp(at);
+                finger_ = -1;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
+    loop.SetRenderCallback([this] {
+        const Camera* camera = Camera::main();
+        if (renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
+                                                   : Color{0.0f, 0.0f, 0.0f, 1.0f})) {
+            renderer_->Present();
+        }
+    });
+    constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+    double last = Clock::MonotonicSeconds();
+    SDL_Event event;
+    while (running_) {
+        if (minimised_ || !focused_) {
+            // Paused: sleep until something happens, and leave the pause out of the next step.
+            if (SDL_WaitEvent(&event) != 0) {
+                Handle(event);
+            }
+            last = Clock::MonotonicSeconds();
+            continue;
+        }
+        while (SDL_PollEvent(&event) != 0) {
+            Handle(event);
+        }
+        if (!running_ || minimised_ || !focused_) {
+            continue;
+        }
+        const double now = Clock::MonotonicSeconds();
+        loop.Step(static_cast<float>(now - last));
+        last = now;
+        if (!afterStep()) {
+            break;
+        }
+        const double spare = FrameSeconds - (Clock::MonotonicSeconds() - now);
+        if (spare > 0.001) {
+            // Wakes early when input arrives, so a tap is not held back a whole frame.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(spare * 1000.0));
+        }
+    }
+    loop.SetRenderCallback(nullptr);
+}
+
+}  // namespace Platform
