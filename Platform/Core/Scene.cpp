@@ -1,0 +1,20 @@
+#include "Platform/Core/Scene.h"
+
+#include "Platform/Core/GameObject.h"
+
+namespace Platform {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    roots.reserve(roots_.size());
+    for (const auto& root : roots_) {
+        roots.push_back(root.get());
+    }
+    return roots;
+}
+
+}  // namespace Platform

@@ -1,0 +1,23 @@
+#include "Platform/Core/Screen.h"
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+int g_width = Screen::DefaultWidth;
+int g_height = Screen::DefaultHeight;
+}  // namespace
+
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+
+void Screen::SetSize(int width, int height) {
+    g_width = std::max(width, 1);
+    g_height = std::max(height, 1);
+}
+
+}  // namespace Platform
