@@ -1,0 +1,225 @@
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
+
+#include "Games/Tessel/Scripts/Level/LevelDataError.h"
+#include "Games/Tessel/Scripts/Level/LevelMask.h"
+#include "Games/Tessel/Scripts/Level/MapInfoRecord.h"
+#include "Games/Tessel/Scripts/Level/TileKindDeal.h"
+#include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Platform/Assets/AtomicFile.h"
+#include "Platform/Assets/FileError.h"
+#include "Platform/Assets/LocalFile.h"
+#include "Platform/Assets/PackagedText.h"
+#include "Platform/Assets/WritableFolder.h"
+#include "Platform/Base/Clock.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Store/Preferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace TesselGame {
+namespace {
+
+constexpr float SideMargin = 0.3f;
+constexpr float PaddingShare = 0.02f;
+
+std::function<ViewMetrics()>& ViewSource() {
+    static std::function<ViewMetrics()> source;
+    return source;
+}
+
+float SideFor(const ViewMetrics& view, int columns) {
+    return (2.0f * view.orthographicSize * view.AspectRatio() - 2.0f * SideMargin) /
+           static_cast<float>(columns);
+}
+
+// Sums in 64 bits so that a huge stored count cannot wrap around; the result fits an int.
+int AddClamped(int stored, int amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(stored) + amount;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+// Where the cells of one record go on the current screen. Built once per call, so every cell of
+// a board is placed with the same camera and screen.
+struct GridPlacement {
+    float side = 0.0f;
+    float leftOfColumnZero = 0.0f;
+    float topOfRowZero = 0.0f;
+
+    GridPlacement(const MapInfo& info, float begY) {
+        const int columns = info.m_blockBaseInfoList.empty()
+                                ? 0
+                                : static_cast<int>(info.m_blockBaseInfoList.front().size());
+        const int rows = static_cast<int>(info.m_blockBaseInfoList.size());
+        const int left = info.getLeftMarginNum();
+        const int top = info.getTopMarginNum();
+        const ViewMetrics view = GameDataManager::CurrentView();
+        side = SideFor(view, columns);
+        // Shifting by half the difference of trailing and leading empty lines centres the filled
+        // block where the whole grid would be centred.
+        leftOfColumnZero = SideMargin - (2.0f * view.orthographicSize * view.AspectRatio()) * 0.5f +
+                           side * ((columns - left - info.getFillColNum() - left) * 0.5f);
+        topOfRowZero = begY - side * ((rows - top - info.getFillRowNum() - top) * 0.5f);
+    }
+
+    Platform::Rect At(GridPoint point) const {
+        return {leftOfColumnZero + side * point.x, topOfRowZero - side * (point.y + 1), side, side};
+    }
+};
+
+}  // namespace
+
+std::string GameDataManager::MapInfoPersistencePath(int gameLevels) {
+    return Platform::WritableFolder::Path() + "/mapinfo" + std::to_string(gameLevels) + ".txt";
+}
+
+std::string GameDataManager::ScratchFilePath() {
+    return Platform::WritableFolder::Path() + "/tempTxtData";
+}
+
+std::string GameDataManager::LevelMapPrefix(float aspectRatio) {
+    if (aspectRatio > 0.7f) {
+        return "LinkMap/iPad/map_";
+    }
+    if (aspectRatio > 0.5f) {
+        return "LinkMap/small_iPhone/map_";
+    }
+    return "LinkMap/iPhone/map_";
+}
+
+std::string GameDataManager::LevelMapPath(int gameLevels) {
+    return LevelMapPrefix(CurrentView().AspectRatio()) + std::to_string(gameLevels) + ".csv";
+}
+
+void GameDataManager::PreloadGameMap(int gameLevels) {
+    const std::string recordPath = MapInfoPersistencePath(gameLevels);
+    // A record that exists but could not be read (rather than decoded) stays where it is: it may
+    // hold progress, so it is never dealt over.
+    if (BaseMapInfoByLevels(gameLevels) || Platform::LocalFile::Exists(recordPath)) {
+        return;
+    }
+    const std::string mapPath = LevelMapPath(gameLevels);
+    const auto text = Platform::PackagedText::Read(mapPath, ScratchFilePath());
+    if (!text) {
+        throw LevelDataError("level map " + mapPath + " is missing from the packaged data");
+    }
+    MapInfo info;
+    info.gameLevels = gameLevels;
+    info.m_blockBaseInfoList = LevelMask::Parse(*text, mapPath);
+    TileKindDeal::Deal(info.m_blockBaseInfoList);
+    Platform::AtomicFile::Replace(recordPath, MapInfoRecord::Encode(info));
+}
+
+std::optional<MapInfo> GameDataManager::BaseMapInfoByLevels(int gameLevels) {
+    const std::string path = MapInfoPersistencePath(gameLevels);
+    std::optional<std::string> text;
+    try {
+        text = Platform::LocalFile::Read(path);
+    } catch (const Platform::FileError& error) {
+        Platform::Log::Error(std::string("level record unreadable: ") + error.what());
+        return std::nullopt;
+    }
+    if (!text) {
+        return std::nullopt;
+    }
+    try {
+        return MapInfoRecord::Decode(*text, gameLevels);
+    } catch (const RecordFormatError& problem) {
+        std::string outcome;
+        try {
+            outcome = "kept as " + Platform::LocalFile::KeepAside(path);
+        } catch (const Platform::FileError& error) {
+            outcome = error.what();
+        }
+        Platform::Log::Error("level record " + path + " cannot be used (" + problem.what() + "); " +
+                             outcome);
+        return std::nullopt;
+    }
+}
+
+void GameDataManager::UpdateMapInfo(const MapInfo& mapInfo) {
+    Platform::AtomicFile::Replace(MapInfoPersistencePath(mapInfo.gameLevels),
+                                  MapInfoRecord::Encode(mapInfo));
+}
+
+void GameDataManager::SetViewSource(std::function<ViewMetrics()> source) {
+    ViewSource() = std::move(source);
+}
+
+ViewMetrics GameDataManager::CurrentView() {
+    const auto& source = ViewSource();
+    return source ? source() : ViewMetrics{};
+}
+
+float GameDataManager::BlockWidth(int blockNum) {
+    return SideFor(CurrentView(), blockNum);
+}
+
+float GameDataManager::MarginLeft() {
+    return SideMargin;
+}
+
+Platform::Rect GameDataManager::BlockRectByRowCol(GridPoint rector2Int, const MapInfo& mapInfo,
+                                                  float begY) {
+    return GridPlacement(mapInfo, begY).At(rector2Int);
+}
+
+std::vector<std::vector<BlockInfo>> GameDataManager::BlockInfoListByBaseInfo(const MapInfo& mapInfo,
+                                                                             float /*marginLeft*/,
+                                                                             float marginTop,
+                                                                             float marginBottom) {
+    const int columns = mapInfo.m_blockBaseInfoList.empty()
+                            ? 0
+                            : static_cast<int>(mapInfo.m_blockBaseInfoList.front().size());
+    const float side = BlockWidth(columns);
+    const auto rows = static_cast<float>(mapInfo.m_blockBaseInfoList.size());
+    // Centres the full grid, R tiles high, between the two limits when marginBottom lies below
+    // world y 0.
+    const float begY = marginTop + (std::fabs(marginBottom) + marginTop - side * rows) * -0.5f;
+    const GridPlacement placement(mapInfo, begY);
+
+    std::vector<std::vector<BlockInfo>> board;
+    board.reserve(mapInfo.m_blockBaseInfoList.size());
+    for (const auto& row : mapInfo.m_blockBaseInfoList) {
+        auto& cells = board.emplace_back();
+        cells.reserve(row.size());
+        for (const BaseBlockInfo& base : row) {
+            BlockInfo& cell = cells.emplace_back();
+            static_cast<BaseBlockInfo&>(cell) = base;
+            cell.blockIndex = {base.colIndex, base.rowIndex};
+            cell.rect = placement.At(cell.blockIndex);
+            cell.paddingWidth = placement.side * PaddingShare;
+        }
+    }
+    return board;
+}
+
+void GameDataManager::updateToolsAvailableNumber(const std::string& key, int number) {
+    const int value = AddClamped(Platform::Preferences::GetInt(key, 0), number);
+    Platform::Log::Info("set key:" + key + " value:" + std::to_string(value) +
+                        " number:" + std::to_string(number));
+    Platform::Preferences::SetInt(key, value);
+}
+
+int GameDataManager::coinAmount() {
+    return Platform::Preferences::GetInt(PreferenceKeys::CoinAmount.name,
+                                         PreferenceKeys::CoinAmount.absentDefault);
+}
+
+void GameDataManager::updateCoinAmount(int coinAmount) {
+    Platform::Preferences::SetInt(PreferenceKeys::CoinAmount.name,
+                                  AddClamped(GameDataManager::coinAmount(), coinAmount));
+}
+
+bool GameDataManager::canCheckIn() {
+    const std::string last = Platform::Preferences::GetString(PreferenceKeys::SignInDate.name);
+    return last.empty() || last != Platform::Clock::LocalDate();
+}
+
+void GameDataManager::CheckIn() {
+    Platform::Preferences::SetString(PreferenceKeys::SignInDate.name, Platform::Clock::LocalDate());
+}
+
+}  // namespace TesselGame

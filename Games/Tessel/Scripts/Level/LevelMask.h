@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Games/Tessel/Scripts/Board/BaseBlockInfo.h"
+
+namespace TesselGame {
+
+// The text of a level map file: one line per board row, one comma-separated field per cell, and
+// a cell is filled when its field is exactly "1". A UTF-8 byte-order mark is skipped; lines end
+// at "\r\n", "\n" or "\r", and a break after the last line adds no row.
+class LevelMask {
+public:
+    using Grid = std::vector<std::vector<BaseBlockInfo>>;
+
+    // Cells carry their row and column; no kinds yet. Throws LevelDataError naming source (the
+    // file's path) when the text has no line or a line's field count differs from the first's.
+    static Grid Parse(std::string_view text, std::string_view source);
+};
+
+}  // namespace TesselGame
