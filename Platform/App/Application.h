@@ -24,6 +24,9 @@ public:
     // folder used when --assets is not given and no data.zip lies beside the program.
     Application(std::string program, std::string version, std::string firstScene,
                 std::string defaultAssets);
+    // The flag handlers hold on to this object.
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     // The game's own flags, parsed with the platform's.
     void AddFlag(std::string name, std::string valueName, std::string help,
