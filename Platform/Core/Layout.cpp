@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -78,11 +79,13 @@ std::optional<float> ReadFloat(const Json& value) {
     return static_cast<float>(number);
 }
 
-// An array of minimum to 3 numbers; missing members keep the defaults given.
-std::optional<std::array<float, 3>> ReadNumbers(const Json& value, std::size_t minimum,
-                                                std::size_t maximum,
-                                                std::array<float, 3> defaults) {
-    if (!value.is_array() || value.size() < minimum || value.size() > maximum) {
+using Numbers = std::array<float, 4>;
+
+// An array of minimum to maximum (at most 4) numbers; missing members keep the defaults given.
+std::optional<Numbers> ReadNumbers(const Json& value, std::size_t minimum, std::size_t maximum,
+                                   Numbers defaults) {
+    if (!value.is_array() || value.size() < minimum ||
+        value.size() > std::min(maximum, defaults.size())) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -128,12 +131,11 @@ std::optional<Color> ReadColor(const Json& value) {
     if (value.is_string()) {
         return ReadHexColor(value.get<std::string>());
     }
-    const auto numbers = ReadNumbers(value, 3, 4, {0.0f, 0.0f, 0.0f});
+    const auto numbers = ReadNumbers(value, 3, 4, {0.0f, 0.0f, 0.0f, 1.0f});
     if (!numbers) {
         return std::nullopt;
     }
-    const float alpha = value.size() == 4 ? value[3].get<float>() : 1.0f;
-    return Color{(*numbers)[0], (*numbers)[1], (*numbers)[2], alpha};
+    return Color{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
 }
 
 struct PendingReference {
@@ -193,8 +195,8 @@ public:
     }
     void Field(std::string_view name, Vector3& value) override {
         if (const Json* json = Take(name)) {
-            const auto numbers =
-                Expect(name, ReadNumbers(*json, 2, 3, {0.0f, 0.0f, value.z}), "[x, y, z]", *json);
+            const auto numbers = Expect(name, ReadNumbers(*json, 2, 3, {0.0f, 0.0f, value.z, 0.0f}),
+                                        "[x, y, z]", *json);
             value = {numbers[0], numbers[1], numbers[2]};
         }
     }
@@ -342,7 +344,7 @@ private:
                 transform.localPosition = {(*numbers)[0], (*numbers)[1], (*numbers)[2]};
             } else if (key == "scale") {
                 const std::optional<float> uniform = ReadFloat(value);
-                const auto numbers = uniform ? std::optional(std::array{*uniform, *uniform, 1.0f})
+                const auto numbers = uniform ? std::optional(Numbers{*uniform, *uniform, 1.0f})
                                              : ReadNumbers(value, 2, 3, {1.0f, 1.0f, 1.0f});
                 if (!numbers) {
                     fail("a number, [x, y] or [x, y, z]");

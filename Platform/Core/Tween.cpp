@@ -117,16 +117,19 @@ void Tween::BeginStep(GameObject& target) {
 void Tween::ApplyStep(GameObject& target, float fraction) {
     const TweenStep& step = steps_[current_];
     const float eased = Ease(fraction);
+    // The end value exactly, not a rounding of it.
+    const Vector3 vector = eased >= 1.0f ? step.to : Vector3::Lerp(fromVector_, step.to, eased);
     switch (step.kind) {
         case TweenStep::Kind::Scale:
-            target.transform().localScale = Vector3::Lerp(fromVector_, step.to, eased);
+            target.transform().localScale = vector;
             break;
         case TweenStep::Kind::Move:
-            target.transform().SetPosition(Vector3::Lerp(fromVector_, step.to, eased));
+            target.transform().SetPosition(vector);
             break;
         case TweenStep::Kind::Fade:
             if (fadeTarget_ != nullptr) {
-                fadeTarget_->SetAlpha(fromAlpha_ + (step.alpha - fromAlpha_) * eased);
+                fadeTarget_->SetAlpha(
+                    eased >= 1.0f ? step.alpha : fromAlpha_ + (step.alpha - fromAlpha_) * eased);
             }
             break;
         case TweenStep::Kind::Wait:
