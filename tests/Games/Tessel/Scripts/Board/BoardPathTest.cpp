@@ -28,7 +28,8 @@ class JoinLine : public testing::TestWithParam<PathCase> {};
 TEST_P(JoinLine, FollowsTheCandidateOrder) {
     const PathCase& c = GetParam();
     Board board = MakeBoard(c.rows);
-    EXPECT_EQ(board.CheckToPointCanRemove(CellAt(board, c.first), CellAt(board, c.second)), c.path);
+    EXPECT_EQ(board.CheckToPointCanRemove(CellAt(board, c.first), CellAt(board, c.second)), c.path)
+        << c.what;
 }
 
 // Boards of four columns and three rows unless drawn otherwise; points are (column, row).
