@@ -223,6 +223,7 @@ int Application::Run() {
     WorldPass::Uninstall();
     Resources::SetReader(nullptr);
     Layout::SetReader(nullptr);
+    PackagedData::Unmount();
     return exitCode;
 }
 

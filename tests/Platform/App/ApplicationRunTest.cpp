@@ -1,0 +1,94 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../Render/RenderTestSupport.h"
+#include "Platform/App/Application.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/Time.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A packaged data folder with one scene: a camera on a grey background and a red square in the
+// middle of the screen.
+class ApplicationRun : public ::testing::Test {
+protected:
+    ApplicationRun() {
+        fs::remove_all(root);
+        fs::create_directories(root / "Layouts");
+        fs::create_directories(root / "Images");
+        Write("Layouts/Shot.json", R"({"objects": [
+            {"name": "MainCamera", "position": [0, 0, -10], "components": [
+                {"type": "Camera", "orthographicSize": 0.6, "backgroundColor": "#808080"}]},
+            {"name": "Square", "components": [
+                {"type": "SpriteRenderer", "sprite": "Images/Red"}]}]})");
+        const std::vector<std::uint8_t> png = Testing::PngBytes(20, 20, {1, 0, 0, 1});
+        Write("Images/Red.png", std::string(png.begin(), png.end()));
+    }
+    ~ApplicationRun() override { fs::remove_all(root); }
+
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(root / relative, std::ios::binary) << text;
+    }
+
+    int Run(std::vector<std::string> arguments) {
+        Application app("tessel", "0.1.0", "Shot", root.string());
+        std::ostringstream out;
+        std::ostringstream err;
+        if (std::optional<int> exit = app.ParseArguments(arguments, out, err)) {
+            ADD_FAILURE() << err.str();
+            return *exit;
+        }
+        return app.Run();
+    }
+
+    const fs::path root = fs::temp_directory_path() / "tessel-application-run";
+    const fs::path shot = root / "shot.png";
+};
+
+TEST_F(ApplicationRun, ScreenshotRendersTheSceneOffscreenAtTheScreenSize) {
+    ASSERT_EQ(Run({"--screenshot", shot.string(), "--screen", "60x120"}), 0);
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(rgba->w, 60);
+    EXPECT_EQ(rgba->h, 120);
+    const std::vector<std::uint8_t> pixels(
+        static_cast<std::uint8_t*>(rgba->pixels),
+        static_cast<std::uint8_t*>(rgba->pixels) + rgba->pitch * rgba->h);
+    SDL_FreeSurface(rgba);
+    // 120 pixels show 1.2 units: the 0.2-unit square is 20 pixels wide at the centre.
+    EXPECT_EQ(Testing::PixelAt(pixels, 60, 120, 30, 60), (Testing::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(Testing::PixelAt(pixels, 60, 120, 30, 75), (Testing::Rgba{128, 128, 128, 255}));
+}
+
+TEST_F(ApplicationRun, AFirstSceneThatCannotLoadFailsTheRunWithItsReason) {
+    LogCapture log;
+    EXPECT_EQ(Run({"--scene", "Nowhere", "--screenshot", shot.string()}), Application::ExitFailure);
+    EXPECT_TRUE(log.Contains("cannot load scene Nowhere: layout \"Nowhere\" not found"))
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(ApplicationRun, MissingPackagedDataFailsTheRunClearly) {
+    LogCapture log;
+    EXPECT_EQ(Run({"--assets", (root / "absent").string(), "--headless", "--frames", "1"}),
+              Application::ExitFailure);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().front().find("cannot read the packaged data"), std::string::npos);
+}
+
+TEST_F(ApplicationRun, HeadlessRunsTheFramesAndExits) {
+    EXPECT_EQ(Run({"--headless", "--frames", "3"}), 0);
+    EXPECT_EQ(Time::frameCount(), 3);
+}
+
+}  // namespace
+}  // namespace Platform
