@@ -52,8 +52,11 @@ public:
         object_ = nullptr;
         token_.reset();
     }
-    // Two references are equal when they name the same object, alive or not.
-    bool operator==(const ObjectRef& other) const { return object_ == other.object_; }
+    // Equal when they name the same object, alive or not; a later object at the same address
+    // is another object.
+    bool operator==(const ObjectRef& other) const {
+        return object_ == other.object_ && token_ == other.token_;
+    }
 
 private:
     template <class U>
