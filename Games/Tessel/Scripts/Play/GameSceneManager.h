@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "Games/Tessel/Scripts/Board/Board.h"
+#include "Games/Tessel/Scripts/Board/GamePropStatus.h"
+#include "Games/Tessel/Scripts/Level/MapInfo.h"
+#include "Games/Tessel/Scripts/Play/BlockTile.h"
+#include "Games/Tessel/Scripts/Play/GameStatus.h"
+#include "Platform/Base/Math.h"
+#include "Platform/Core/Behaviour.h"
+#include "Platform/Core/ObjectRef.h"
+#include "Platform/Core/TemplateRef.h"
+
+namespace Platform {
+class GameObject;
+class Image;
+class LineRenderer;
+class RectTransform;
+class Text;
+}  // namespace Platform
+
+namespace TesselGame {
+
+// The play screen: runs one level from its opening label to the win or the loss. Lives on the
+// object "GameDataObject", where popups find it to halt play (gameStatus) and to refresh its
+// texts (UpdateGameUI).
+//
+// It owns the live board and one BlockTile per cell. Taps are read from the pointer every frame
+// in Normal; a tap selects a tile and squeezes it, and only when the squeeze ends is the tile
+// paired with whatever is selected then. The tools are the press actions of the tool bar's
+// buttons ("RefreshMap", "AutoConnnect", "UseBomb", and "GamePause" for the pause button).
+class GameSceneManager : public Platform::Behaviour {
+public:
+    static constexpr std::int32_t kBombTileScore = Board::kBombTileScore;
+    // Delay between a joined pair's removal and the destruction of its tiles.
+    static constexpr float kPairDestroyDelay = 0.01f;
+    // The explosion effect: its scale and how long its copy lives.
+    static constexpr float kExplosionScale = 0.2f;
+    static constexpr float kExplosionSeconds = 0.5f;
+    // The link line: its width, colour, and how long it stays once grown.
+    static constexpr float kLineWidth = 0.1f;
+    static constexpr const char* kLineColor = "FD7290";
+    static constexpr float kLineHoldSeconds = 0.6f;
+
+    // --- Layout ---
+    // The header's four slots: an animal kind of the level and its tile count.
+    Platform::ObjectRef<Platform::Image> topAnimationImage1;
+    Platform::ObjectRef<Platform::Text> topAnimationNumText1;
+    Platform::ObjectRef<Platform::Image> topAnimationImage2;
+    Platform::ObjectRef<Platform::Text> topAnimationNumText2;
+    Platform::ObjectRef<Platform::Image> topAnimationImage3;
+    Platform::ObjectRef<Platform::Text> topAnimationNumText3;
+    Platform::ObjectRef<Platform::Image> topAnimationImage4;
+    Platform::ObjectRef<Platform::Text> topAnimationNumText4;
+    // The level's opening label; its StageOpening tells when its animation is over.
+    Platform::ObjectRef<Platform::Text> beginStageAnimationLabel;
+    Platform::TemplateRef loseTemplateObject;
+    Platform::TemplateRef winTemplateObject;
+    Platform::TemplateRef pauseTemplateObject;
+    // Its label counts the removed tiles; its first child's label is the caption.
+    Platform::ObjectRef<Platform::GameObject> removeNumLabelObject;
+    Platform::ObjectRef<Platform::GameObject> refreshBtnObject;
+    Platform::ObjectRef<Platform::GameObject> autoConnnectBtnObject;
+    Platform::ObjectRef<Platform::GameObject> useBombBtnObject;
+    Platform::ObjectRef<Platform::Text> levelLabel;
+    Platform::ObjectRef<Platform::Text> scoreLabel;
+    Platform::ObjectRef<Platform::GameObject> bottomBar;
+    Platform::ObjectRef<Platform::GameObject> topBar;
+
+    // --- Play ---
+    // The live board; its m_blockInfoList holds the cells, rows top first.
+    Board board;
+    // The timer ring, found as "CircleBarAnimation" when the board is shown.
+    Platform::ObjectRef<Platform::Image> progressAnimationBar;
+    std::int32_t gameLevels = 1;
+    float targetPlayTime = 0.0f;
+    // Counted only in Normal.
+    float playTime = 0.0f;
+    // The selected tile, a cell of board; null when nothing is selected.
+    BlockInfo* preSelectedBlock = nullptr;
+    // World y of the header bar's lower edge and of the tool bar's lower edge.
+    float marginTop = 0.0f;
+    float marginBottom = 0.0f;
+    GameStatus gameStatus = GameStatus::Normal;
+    GamePropStatus gamePropStatus = GamePropNone;
+    std::int32_t currentScore = 0;
+    MapInfo mapInfo;
+    Platform::TemplateRef explosionObject;
+
+    // Told once the win or loss popup has been opened: true for a win.
+    std::function<void(bool won)> levelEnded;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Fields(Platform::FieldVisitor& visitor) override;
+
+    // --- Level ---
+    void InitGameData();
+    void PlayOpeningAnimation();
+    void LoadGameScene();
+    void FillBlockToScene(bool isUpdate);
+    void CheckGameStatus();
+    void UpdateGameElement();
+    void UpdateGameUI();
+    // Greys a tool button out at a count of 0 or less and shows max(showNum, 0).
+    static void UpdateBottomToolsBar(Platform::GameObject* toolsGameObect, int showNum);
+    void ShowExchangeView(GamePropStatus type);
+    void GameWin();
+    void GameLose();
+    void GamePause();
+    // A UI rectangle in world units: its lower-left corner and its scaled size.
+    static Platform::Rect GetWorldRect(Platform::RectTransform& rectTransform);
+
+    // --- Moves ---
+    // Removes a joined pair: firstBlock is the one selected earlier, linePointList its line.
+    void ConnectTwoBlock(BlockInfo& firstBlock, BlockInfo& secondBlock,
+                         const std::vector<GridPoint>& linePointList);
+    void RefreshMap();
+    void AutoConnnect();
+    void UseBomb();
+    // The tile shown for a cell of board; null for a cell of another board.
+    BlockTile* TileOf(const BlockInfo& block);
+
+    // --- Effects ---
+    void drawAnimationLine(const std::vector<GridPoint>& lineList);
+    // The world points of a line through grid points, ring points hugging the board's edge.
+    std::vector<Platform::Vector3> LinePositions(const std::vector<GridPoint>& lineList) const;
+    // Six or eight hexadecimal digits (red, green, blue, alpha), optionally after "#". Throws
+    // std::invalid_argument for anything else.
+    static Platform::Color ToColor(std::string_view color);
+    void PlayShakeAnimation();
+    // A copy of explosionObject at (x, y, 0) for half a second.
+    void PlayExplosion(Platform::Vector3 position);
+
+private:
+    void BuildTiles();
+    void ShowHeaderSlots();
+    void TapStep();
+    void PairingStep(BlockInfo& tapped);
+    void BombTap(BlockInfo& tapped);
+    // The common start of a tool: false (after the warning and the exchange popup) when its
+    // count is used up.
+    bool ToolAvailable(int count, GamePropStatus type);
+    void DropSelection();
+    void ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won);
+    Platform::Vector3 TileWorldPosition(const BlockInfo& block);
+
+    Platform::Routine LineAnimation(std::vector<Platform::Vector3> pointVectorList,
+                                    Platform::ObjectRef<Platform::LineRenderer> lineRenderer,
+                                    Platform::ObjectRef<Platform::GameObject> lineObject);
+    Platform::Routine DelayShowInterstitialAds();
+
+    // One per cell of board, same rows and columns.
+    std::vector<std::vector<BlockTile>> tiles_;
+};
+
+}  // namespace TesselGame
