@@ -48,6 +48,7 @@ constexpr std::string_view kLevelFamilies[kLevelCount] = {
 // clang-format on
 
 constexpr int kMinSide = 4;
+constexpr int kMaxRowsPerColumn = 3;
 constexpr double kFirstLevelTiles = 16.0;
 constexpr double kLastLevelShare = 0.85;  // of the largest full board, at the level before last
 constexpr double kGrowthCurve = 1.2;      // above 1: early levels stay small for longer
@@ -57,16 +58,21 @@ constexpr double kOffCentrePenalty = 0.1;
 constexpr double kLeastShare = 0.88;
 constexpr double kShrinkPenalty = 2.0;
 
-int LargestBoard(const ClassLimits& limits, int screenClass, const FitTest& fits) {
+struct LargestBoard {
+    int tiles;
+    double aspect;  // rows per column
+};
+
+LargestBoard FindLargestBoard(const ClassLimits& limits, int screenClass, const FitTest& fits) {
     const int columns = limits.maxColumns;
-    int largest = 0;
-    for (int rows = kMinSide; fits(Mask(columns, rows, true), screenClass); ++rows) {
-        largest = columns * rows;
+    int rows = 0;
+    while (rows < kMaxRowsPerColumn * columns && fits(Mask(columns, rows + 1, true), screenClass)) {
+        ++rows;
     }
-    if (largest == 0) {
+    if (rows < kMinSide) {
         throw std::runtime_error("no board of " + std::to_string(columns) + " columns fits");
     }
-    return largest;
+    return {columns * rows, static_cast<double>(rows) / columns};
 }
 
 // The last level asks for the largest board itself.
@@ -120,7 +126,7 @@ std::optional<Candidate> BestSize(const ShapeFamily& family, int variant, const 
                                   const std::vector<Mask>& earlier, const FitTest& fits) {
     std::optional<Candidate> best;
     for (int columns = kMinSide; columns <= limits.maxColumns; ++columns) {
-        for (int rows = kMinSide; rows <= 3 * limits.maxColumns; ++rows) {
+        for (int rows = kMinSide; rows <= kMaxRowsPerColumn * limits.maxColumns; ++rows) {
             Mask mask = family.draw(columns, rows, variant);
             MakeCountEven(mask);
             const int tiles = mask.FilledCount();
@@ -140,9 +146,9 @@ std::optional<Candidate> BestSize(const ShapeFamily& family, int variant, const 
 }  // namespace
 
 std::vector<PlannedLevel> PlanLevels(const std::vector<ClassLimits>& classes, const FitTest& fits) {
-    std::vector<int> largest;
+    std::vector<LargestBoard> largest;
     for (size_t k = 0; k < classes.size(); ++k) {
-        largest.push_back(LargestBoard(classes[k], static_cast<int>(k), fits));
+        largest.push_back(FindLargestBoard(classes[k], static_cast<int>(k), fits));
     }
 
     std::vector<PlannedLevel> levels;
@@ -158,8 +164,8 @@ std::vector<PlannedLevel> PlanLevels(const std::vector<ClassLimits>& classes, co
             for (const Mask& mask : earlier[k]) {
                 most = std::max(most, mask.FilledCount());
             }
-            goals.push_back({TargetTiles(level, largest[k]),
-                             family->aspect > 0 ? family->aspect : classes[k].playAreaAspect,
+            goals.push_back({TargetTiles(level, largest[k].tiles),
+                             family->aspect > 0 ? family->aspect : largest[k].aspect,
                              earlier[k].empty() ? 0 : earlier[k].back().FilledCount(),
                              level == kLevelCount ? most : 0});
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Mask.h"
+#include "ScreenClass.h"
 
 namespace TesselLevels {
 
@@ -12,13 +13,11 @@ namespace TesselLevels {
 // plan is made for).
 using FitTest = std::function<bool(const Mask& mask, int screenClass)>;
 
-// How large the boards of one screen class may grow.
+// How large the boards of one screen class may grow: a tile must stay large enough under a
+// fingertip on the smallest screen of the class. The tallest full board of that width that fits
+// is the class's largest board; other boards take its shape unless their figure wants its own.
 struct ClassLimits {
-    // A tile must stay large enough under a fingertip on the smallest screen of the class.
     int maxColumns;
-    // Rows per column of the play area on the class's typical screen: boards are drawn to about
-    // that shape unless their figure wants its own.
-    double playAreaAspect;
 };
 
 struct PlannedLevel {
@@ -27,8 +26,6 @@ struct PlannedLevel {
     int variant;
     std::vector<Mask> masks;  // one per screen class, in the order of the limits
 };
-
-inline constexpr int kLevelCount = 90;
 
 // The figure of every level and, per screen class, the size that brings its tile count closest
 // to a count that grows steadily from about 16 tiles at level 1 to the largest board at the last
