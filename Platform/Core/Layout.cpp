@@ -276,7 +276,10 @@ private:
 // Builds the objects of one layout document, detached and not awoken.
 class LayoutBuilder {
 public:
-    explicit LayoutBuilder(std::string layoutName) : layout_(std::move(layoutName)) {}
+    // includedBy: the layouts whose template instances led here, to refuse a template that
+    // contains itself.
+    LayoutBuilder(std::string layoutName, std::vector<std::string> includedBy = {})
+        : layout_(std::move(layoutName)), includedBy_(std::move(includedBy)) {}
 
     std::vector<std::unique_ptr<GameObject>> Build(const Json& document) {
         std::vector<std::unique_ptr<GameObject>> roots;
@@ -312,14 +315,20 @@ private:
                               spec.dump());
         }
         const auto name = spec.find("name");
-        if (name == spec.end() || !name->is_string()) {
+        const auto instanceOf = spec.find("template");
+        if (name != spec.end() ? !name->is_string() : instanceOf == spec.end()) {
             throw LayoutError(parentPath + "/: an object needs a \"name\" string");
         }
-        const std::string path = parentPath + "/" + name->get<std::string>();
-        auto object = World::NewObject(name->get<std::string>());
+        std::unique_ptr<GameObject> object = instanceOf != spec.end()
+                                                 ? BuildInstance(*instanceOf, parentPath)
+                                                 : World::NewObject(name->get<std::string>());
+        if (name != spec.end()) {
+            object->name = name->get<std::string>();
+        }
+        const std::string path = parentPath + "/" + object->name;
         Transform& transform = object->transform();
         for (const auto& [key, value] : spec.items()) {
-            if (key == "name" || key == "components" || key == "children") {
+            if (key == "name" || key == "template" || key == "components" || key == "children") {
                 continue;
             }
             const auto fail = [&](std::string_view expected) {
@@ -381,6 +390,31 @@ private:
             }
         }
         return detached;
+    }
+
+    // The top-level object of a template, built with its own references resolved; the
+    // instance's own keys then override its placement and add components and children.
+    std::unique_ptr<GameObject> BuildInstance(const Json& templateName,
+                                              const std::string& parentPath) {
+        if (!templateName.is_string()) {
+            throw LayoutError(parentPath + "/: \"template\" expects a layout name, got " +
+                              templateName.dump());
+        }
+        const std::string name = templateName.get<std::string>();
+        std::vector<std::string> chain = includedBy_;
+        chain.push_back(layout_);
+        if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+            throw LayoutError(parentPath + "/: template " + Quoted(name) + " contains itself");
+        }
+        const std::shared_ptr<const Json> document = Read(name);
+        std::vector<std::unique_ptr<GameObject>> roots =
+            LayoutBuilder(name, std::move(chain)).Build(*document);
+        if (roots.size() != 1) {
+            throw LayoutError(parentPath + "/: template " + Quoted(name) +
+                              " needs exactly one top-level object, it has " +
+                              std::to_string(roots.size()));
+        }
+        return std::move(roots.front());
     }
 
     void AddComponent(GameObject& object, const Json& spec, const std::string& path) {
@@ -465,6 +499,7 @@ private:
     }
 
     std::string layout_;
+    std::vector<std::string> includedBy_;
     std::vector<PendingReference> references_;
 };
 

@@ -17,6 +17,11 @@
 //       "children": [ object, ... ]
 //     }
 //
+// An object may instead be a copy of a template: {"template": "Templates/ToolButton", ...}. The
+// template's top-level object is built with its own references; "name", "active", "layer",
+// "position", "scale" and "rotation" given beside "template" replace the template's, and
+// "components" and "children" are added to its own.
+//
 // Component fields are those the component declares in Fields (FieldVisitor.h):
 //   int, float, bool, string   JSON number, number, true/false, string; enums as integers
 //   Vector2, Vector3           [x, y] / [x, y, z] (a Vector3 may omit z)

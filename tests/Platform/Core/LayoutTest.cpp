@@ -206,6 +206,50 @@ TEST_F(LayoutTest, AFailedInstantiateAddsNothing) {
     EXPECT_TRUE(g_awakened.empty());
 }
 
+TEST_F(LayoutTest, ALayoutCanPlaceCopiesOfATemplate) {
+    layouts.texts["Templates/ToolButton"] = R"({"name": "ToolButton", "position": [1, 1],
+        "components": [{"type": "Settings", "bar": "/ToolButton/Icon"}],
+        "children": [{"name": "Icon", "components": [{"type": "Panel", "title": "icon"}]}]})";
+    layouts.texts["Bar"] = R"({"objects": [
+      {"name": "Bar", "children": [
+        {"template": "Templates/ToolButton", "name": "Refresh", "position": [5, 0],
+         "components": [{"type": "Panel", "title": "extra"}],
+         "children": [{"name": "Badge"}]},
+        {"template": "Templates/ToolButton", "active": false}]},
+      {"name": "Controller",
+       "components": [{"type": "Settings", "panel": "/Bar/Refresh/Icon"}]}]})";
+    SceneManager::LoadScene("Bar");
+    Step();
+
+    GameObject* refresh = GameObject::Find("Bar/Refresh");
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->transform().localPosition, (Vector3{5, 0, 0}));
+    EXPECT_EQ(refresh->GetComponent<Panel>()->title, "extra");
+    EXPECT_NE(refresh->transform().Find("Badge"), nullptr);
+    GameObject* icon = &refresh->transform().Find("Icon")->gameObject();
+    EXPECT_EQ(refresh->GetComponent<Settings>()->bar, icon) << "resolved within its own copy";
+    EXPECT_EQ(GameObject::Find("Controller")->GetComponent<Settings>()->panel,
+              icon->GetComponent<Panel>());
+
+    Transform& bar = GameObject::Find("Bar")->transform();
+    ASSERT_EQ(bar.childCount(), 2);
+    GameObject& plain = bar.GetChild(1)->gameObject();
+    EXPECT_EQ(plain.name, "ToolButton");
+    EXPECT_EQ(plain.transform().localPosition, (Vector3{1, 1, 0}));
+    EXPECT_FALSE(plain.activeSelf());
+    EXPECT_NE(plain.GetComponent<Settings>()->bar, icon);
+}
+
+TEST_F(LayoutTest, ATemplateThatContainsItselfIsRefused) {
+    layouts.texts["Templates/Loop"] =
+        R"({"name": "Loop", "children": [{"template": "Templates/Inner"}]})";
+    layouts.texts["Templates/Inner"] =
+        R"({"name": "Inner", "children": [{"template": "Templates/Loop"}]})";
+    EXPECT_EQ(BuildError("Templates/Loop"),
+              R"(layout "Templates/Loop": layout "Templates/Inner": /Inner/: template )"
+              R"("Templates/Loop" contains itself)");
+}
+
 TEST_F(LayoutTest, InactiveObjectsAwakeWhenFirstActivated) {
     layouts.texts["Templates/Popup"] = R"({"name": "Popup", "active": false,
         "components": [{"type": "Settings"}]})";
