@@ -35,6 +35,16 @@ void CallOnDestroy(GameObject& object) {
     }
 }
 
+// Its own destruction or an ancestor's was requested.
+bool GoingAway(const GameObject& object) {
+    for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        if (at->gameObject().destroyRequested()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 World& World::Get() {
@@ -143,7 +153,7 @@ GameObject* World::Find(std::string_view name) const {
             }
             Transform* found = root->transform().Find(rest);
             if (found != nullptr && found->gameObject().activeInHierarchy() &&
-                !found->gameObject().destroyRequested()) {
+                !GoingAway(found->gameObject())) {
                 return &found->gameObject();
             }
         }

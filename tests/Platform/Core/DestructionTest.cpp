@@ -35,7 +35,9 @@ TEST_F(DestructionTest, DestroyRemovesTheTreeAtTheEndOfTheFrame) {
 
     GameObject::Destroy(parent);
     // Asked to go: no longer found, but still usable until the frame ends.
-    EXPECT_EQ(GameObject::Find("Parent"), nullptr);
+    for (const char* name : {"Parent", "Grandchild", "Parent/First/Grandchild"}) {
+        EXPECT_EQ(GameObject::Find(name), nullptr) << name;
+    }
     EXPECT_EQ(parentRef.get(), parent);
     Step();
 
