@@ -52,9 +52,12 @@ constexpr int kMaxRowsPerColumn = 3;
 constexpr double kFirstLevelTiles = 16.0;
 constexpr double kLastLevelShare = 0.85;  // of the largest full board, at the level before last
 constexpr double kGrowthCurve = 1.2;      // above 1: early levels stay small for longer
+// A candidate board costs the share by which its tile count misses the target, plus a little per
+// step away from the wanted shape and for a board the game would draw off centre, plus much for a
+// board that would make the level smaller than the one before by more than a little (a stricter
+// bound than the checker's 15%, so that the checked-in masks pass it with room).
 constexpr double kAspectWeight = 0.3;
 constexpr double kOffCentrePenalty = 0.1;
-// A level may hold fewer tiles than the one before only by a little.
 constexpr double kLeastShare = 0.88;
 constexpr double kShrinkPenalty = 2.0;
 
@@ -143,6 +146,36 @@ std::optional<Candidate> BestSize(const ShapeFamily& family, int variant, const 
     return best;
 }
 
+// One variant for every class, so that a level has the same character everywhere: the one whose
+// best sizes together come closest to the goals.
+std::optional<PlannedLevel> PlanLevel(int level, const ShapeFamily& family,
+                                      const std::vector<ClassLimits>& classes,
+                                      const std::vector<SizeGoal>& goals,
+                                      const std::vector<std::vector<Mask>>& earlier,
+                                      const FitTest& fits) {
+    std::optional<PlannedLevel> chosen;
+    double chosenCost = std::numeric_limits<double>::max();
+    for (int variant = 0; variant < family.variants; ++variant) {
+        PlannedLevel planned{level, family.name, variant, {}};
+        double cost = 0.0;
+        for (size_t k = 0; k < classes.size(); ++k) {
+            std::optional<Candidate> best = BestSize(
+                family, variant, classes[k], static_cast<int>(k), goals[k], earlier[k], fits);
+            if (!best) {
+                cost = std::numeric_limits<double>::max();
+                break;
+            }
+            cost += best->cost;
+            planned.masks.push_back(std::move(best->mask));
+        }
+        if (cost < chosenCost) {
+            chosenCost = cost;
+            chosen = std::move(planned);
+        }
+    }
+    return chosen;
+}
+
 }  // namespace
 
 std::vector<PlannedLevel> PlanLevels(const std::vector<ClassLimits>& classes, const FitTest& fits) {
@@ -170,27 +203,8 @@ std::vector<PlannedLevel> PlanLevels(const std::vector<ClassLimits>& classes, co
                              level == kLevelCount ? most : 0});
         }
 
-        // One variant for every class, so that a level has the same character everywhere.
-        std::optional<PlannedLevel> chosen;
-        double chosenCost = std::numeric_limits<double>::max();
-        for (int variant = 0; variant < family->variants; ++variant) {
-            PlannedLevel planned{level, family->name, variant, {}};
-            double cost = 0.0;
-            for (size_t k = 0; k < classes.size() && cost < chosenCost; ++k) {
-                std::optional<Candidate> best = BestSize(
-                    *family, variant, classes[k], static_cast<int>(k), goals[k], earlier[k], fits);
-                if (!best) {
-                    cost = std::numeric_limits<double>::max();
-                    break;
-                }
-                cost += best->cost;
-                planned.masks.push_back(std::move(best->mask));
-            }
-            if (cost < chosenCost) {
-                chosenCost = cost;
-                chosen = std::move(planned);
-            }
-        }
+        std::optional<PlannedLevel> chosen =
+            PlanLevel(level, *family, classes, goals, earlier, fits);
         if (!chosen) {
             throw std::runtime_error("level " + std::to_string(level) + ": no size of figure " +
                                      std::string(family->name) + " fits every screen class");

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
 
 #include "Games/Tessel/Scripts/Level/LevelMask.h"
@@ -63,12 +64,19 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path output = argv[1];
         const std::vector<PlannedLevel> levels = PlanLevels(kClassLimits, Fits);
+        std::printf("level  figure/variant     tiles per class\n");
         for (const PlannedLevel& level : levels) {
+            const std::string figure =
+                std::string(level.family) + "/" + std::to_string(level.variant);
+            std::printf("%5d  %-17s", level.level, figure.c_str());
             for (size_t k = 0; k < level.masks.size(); ++k) {
                 Write(output / ScreenClasses()[k].folder /
                           ("map_" + std::to_string(level.level) + ".csv"),
                       level.masks[k].ToCsv());
+                std::printf("  %s %d", std::string(ScreenClasses()[k].folder).c_str(),
+                            level.masks[k].FilledCount());
             }
+            std::printf("\n");
         }
         std::printf("wrote %zu masks under %s\n", levels.size() * kClassLimits.size(),
                     output.string().c_str());

@@ -7,8 +7,9 @@
 namespace TesselLevels {
 namespace {
 
-// Where a cell lies, in the terms the figures are drawn in. Every term is mirror-symmetric, so a
-// figure drawn from them is too, and a mirror-symmetric mask on an even width has an even count.
+// Where a cell lies, in the terms the figures are drawn in. Every term is the same for a cell and
+// its mirror image across the middle column, so every figure is symmetric left to right, and on
+// an even width its count is even.
 struct Cell {
     int y;         // row, 0 at the top
     int edgeX;     // cells between this one and the nearer side column (0 on the border)
