@@ -37,8 +37,7 @@ void CheckScreensPickTheirFolder(std::vector<std::string>& problems) {
 void CheckMask(const MaskFile& file, const MaskFile* previous, std::vector<std::string>& problems,
                Fit& tightest, const MaskFile*& tightestFile) {
     if (!file.mask) {
-        problems.push_back(file.unreadable == "missing" ? file.path + ": missing"
-                                                        : file.unreadable);
+        problems.push_back(file.missing ? file.path + ": missing" : file.unreadable);
         return;
     }
     for (const int line : file.linesWithOddFields) {
