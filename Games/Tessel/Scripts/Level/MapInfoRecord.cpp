@@ -4,86 +4,340 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace TesselGame {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-const Json& Field(const Json& object, const char* key, const std::string& where) {
-    const auto found = object.find(key);
-    if (found == object.end()) {
-        throw RecordFormatError(where + " has no \"" + key + "\"");
-    }
-    return *found;
-}
+// The keys of a record and of its cells, each with the bit that marks it as seen.
+enum Key : unsigned {
+    GridKey = 1u << 0,
+    GameLevelsKey = 1u << 1,
+    ScoreKey = 1u << 2,
+    StarKey = 1u << 3,
+    BlockTypeKey = 1u << 4,
+    AnimationNameKey = 1u << 5,
+    RowIndexKey = 1u << 6,
+    ColIndexKey = 1u << 7,
+    UnknownKey = 0,
+};
+constexpr unsigned RecordKeys = GridKey | GameLevelsKey | ScoreKey | StarKey;
+constexpr unsigned CellKeys = BlockTypeKey | AnimationNameKey | RowIndexKey | ColIndexKey;
 
-std::int32_t Int32Field(const Json& object, const char* key, const std::string& where) {
-    const Json& value = Field(object, key, where);
-    if (!value.is_number_integer()) {
-        throw RecordFormatError(where + " \"" + key + "\" is not a whole number");
-    }
-    if (value.is_number_unsigned()
-            ? value.get<std::uint64_t>() >
-                  static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-            : value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-                  value.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
-        throw RecordFormatError(where + " \"" + key + "\" is out of range");
-    }
-    return value.get<std::int32_t>();
-}
+struct KeyName {
+    Key key;
+    std::string_view name;
+};
+constexpr KeyName KeyNames[] = {
+    {GridKey, "m_blockBaseInfoList"}, {GameLevelsKey, "gameLevels"},
+    {ScoreKey, "scoreObtained"},      {StarKey, "starObtained"},
+    {BlockTypeKey, "blockType"},      {AnimationNameKey, "animationName"},
+    {RowIndexKey, "rowIndex"},        {ColIndexKey, "colIndex"},
+};
 
-BaseBlockInfo DecodeCell(const Json& json, std::size_t row, std::size_t column) {
-    const std::string where = "cell " + std::to_string(row) + "," + std::to_string(column);
-    if (!json.is_object()) {
-        throw RecordFormatError(where + " is not an object");
-    }
-    BaseBlockInfo cell;
-    const std::int32_t type = Int32Field(json, "blockType", where);
-    if (type != BlockType_None && type != BlockType_Fill) {
-        throw RecordFormatError(where + " has blockType " + std::to_string(type));
-    }
-    cell.blockType = static_cast<BlockType>(type);
-    const Json& name = Field(json, "animationName", where);
-    if (name.is_string()) {
-        cell.animationName = name.get<std::string>();
-    } else if (!name.is_null()) {
-        throw RecordFormatError(where + " \"animationName\" is neither text nor null");
-    }
-    cell.rowIndex = Int32Field(json, "rowIndex", where);
-    cell.colIndex = Int32Field(json, "colIndex", where);
-    if (cell.rowIndex != static_cast<std::int32_t>(row) ||
-        cell.colIndex != static_cast<std::int32_t>(column)) {
-        throw RecordFormatError(where + " says it is at " + std::to_string(cell.rowIndex) + "," +
-                                std::to_string(cell.colIndex));
-    }
-    return cell;
-}
-
-std::vector<std::vector<BaseBlockInfo>> DecodeGrid(const Json& json) {
-    if (!json.is_array() || json.empty()) {
-        throw RecordFormatError("\"m_blockBaseInfoList\" is not a list of rows");
-    }
-    std::vector<std::vector<BaseBlockInfo>> grid;
-    grid.reserve(json.size());
-    for (std::size_t row = 0; row < json.size(); ++row) {
-        const Json& cells = json[row];
-        if (!cells.is_array() || cells.empty()) {
-            throw RecordFormatError("row " + std::to_string(row) + " is not a list of cells");
-        }
-        if (cells.size() != json[0].size()) {
-            throw RecordFormatError("row " + std::to_string(row) + " has " +
-                                    std::to_string(cells.size()) + " cells, row 0 has " +
-                                    std::to_string(json[0].size()));
-        }
-        auto& decoded = grid.emplace_back();
-        decoded.reserve(cells.size());
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            decoded.push_back(DecodeCell(cells[column], row, column));
+std::string_view NameOf(Key key) {
+    for (const KeyName& entry : KeyNames) {
+        if (entry.key == key) {
+            return entry.name;
         }
     }
-    return grid;
+    return "?";
 }
+
+// The first key of a set that is missing from seen, or UnknownKey when none is.
+Key FirstMissing(unsigned wanted, unsigned seen) {
+    for (const KeyName& entry : KeyNames) {
+        if ((wanted & entry.key) != 0 && (seen & entry.key) == 0) {
+            return entry.key;
+        }
+    }
+    return UnknownKey;
+}
+
+// Builds the record straight from the parser's events. The level map screen reads every level's
+// record while it builds, and a document tree of some thousand small objects per record would
+// cost several times the parse itself.
+class RecordReader final : public nlohmann::json_sax<Json> {
+public:
+    explicit RecordReader(int expectedLevel) : expectedLevel_(expectedLevel) {}
+
+    MapInfo Finish(bool parsed) {
+        if (!problem_.empty()) {
+            throw RecordFormatError(problem_);
+        }
+        if (!parsed || place_ != Place::Done) {
+            throw RecordFormatError("not valid JSON");
+        }
+        if (const Key missing = FirstMissing(RecordKeys, recordSeen_); missing != UnknownKey) {
+            throw RecordFormatError("the record has no \"" + std::string(NameOf(missing)) + "\"");
+        }
+        return std::move(info_);
+    }
+
+    bool null() override { return Scalar(Token::Null); }
+    bool boolean(bool) override { return Scalar(Token::Other); }
+    bool number_integer(number_integer_t value) override {
+        numberFits_ = value >= std::numeric_limits<std::int32_t>::min() &&
+                      value <= std::numeric_limits<std::int32_t>::max();
+        number_ = numberFits_ ? static_cast<std::int32_t>(value) : 0;
+        return Scalar(Token::Integer);
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        numberFits_ =
+            value <= static_cast<number_unsigned_t>(std::numeric_limits<std::int32_t>::max());
+        number_ = numberFits_ ? static_cast<std::int32_t>(value) : 0;
+        return Scalar(Token::Integer);
+    }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(Token::Other); }
+    bool string(string_t& value) override {
+        text_ = &value;
+        return Scalar(Token::Text);
+    }
+    bool binary(binary_t&) override { return Scalar(Token::Other); }
+    bool key(string_t& name) override {
+        key_ = UnknownKey;
+        for (const KeyName& entry : KeyNames) {
+            if (entry.name == name) {
+                key_ = entry.key;
+                break;
+            }
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+    bool start_object(std::size_t) override {
+        if (Skipping(+1)) {
+            return true;
+        }
+        if (place_ == Place::Start) {
+            place_ = Place::Record;
+            return true;
+        }
+        if (place_ == Place::Row) {
+            cell_ = BaseBlockInfo{};
+            cellSeen_ = 0;
+            place_ = Place::Cell;
+            return true;
+        }
+        return TakeValue(Token::Other);
+    }
+
+    bool end_object() override {
+        if (Skipping(-1)) {
+            return true;
+        }
+        if (place_ == Place::Record) {
+            place_ = Place::Done;
+            return true;
+        }
+        return EndCell();
+    }
+
+    bool start_array(std::size_t) override {
+        if (Skipping(+1)) {
+            return true;
+        }
+        if (place_ == Place::Record && key_ == GridKey) {
+            recordSeen_ |= GridKey;
+            info_.m_blockBaseInfoList.clear();
+            place_ = Place::Grid;
+            return true;
+        }
+        if (place_ == Place::Grid) {
+            const std::size_t length = RowLength();
+            info_.m_blockBaseInfoList.emplace_back().reserve(length);
+            place_ = Place::Row;
+            return true;
+        }
+        return TakeValue(Token::Other);
+    }
+
+    bool end_array() override {
+        if (Skipping(-1)) {
+            return true;
+        }
+        auto& grid = info_.m_blockBaseInfoList;
+        if (place_ == Place::Grid) {
+            if (grid.empty()) {
+                return Fail("\"m_blockBaseInfoList\" is not a list of rows");
+            }
+            place_ = Place::Record;
+            return true;
+        }
+        const std::size_t row = grid.size() - 1;
+        if (grid.back().empty()) {
+            return Fail("row " + std::to_string(row) + " is not a list of cells");
+        }
+        if (grid.back().size() != grid.front().size()) {
+            return Fail("row " + std::to_string(row) + " has " +
+                        std::to_string(grid.back().size()) + " cells, row 0 has " +
+                        std::to_string(grid.front().size()));
+        }
+        place_ = Place::Grid;
+        return true;
+    }
+
+private:
+    enum class Place { Start, Record, Grid, Row, Cell, Done };
+    enum class Token { Null, Integer, Text, Other };
+
+    // Values under keys this reader does not know are passed over, nested ones included.
+    bool Skipping(int step) {
+        if (skipDepth_ > 0) {
+            skipDepth_ += step;
+            return true;
+        }
+        if (step > 0 && IsUnknownKey()) {
+            skipDepth_ = 1;
+            return true;
+        }
+        return false;
+    }
+
+    bool IsUnknownKey() const {
+        return (place_ == Place::Record && (key_ & RecordKeys) == 0) ||
+               (place_ == Place::Cell && (key_ & CellKeys) == 0);
+    }
+
+    std::size_t RowLength() const {
+        return info_.m_blockBaseInfoList.empty() ? 0 : info_.m_blockBaseInfoList.front().size();
+    }
+
+    // The cell being read: its row and its place in that row.
+    std::string CellName() const {
+        const auto& grid = info_.m_blockBaseInfoList;
+        return "cell " + std::to_string(grid.size() - 1) + "," + std::to_string(grid.back().size());
+    }
+
+    std::string FieldName(const std::string& where) const {
+        return where + " \"" + std::string(NameOf(key_)) + "\"";
+    }
+
+    bool Scalar(Token token) {
+        if (skipDepth_ > 0 || IsUnknownKey()) {
+            return true;
+        }
+        return TakeValue(token);
+    }
+
+    // A plain value at this place, or an object or a list that this place does not open.
+    bool TakeValue(Token token) {
+        switch (place_) {
+            case Place::Start:
+                return Fail("not a JSON object");
+            case Place::Record:
+                return RecordField(token);
+            case Place::Cell:
+                return CellField(token);
+            case Place::Grid:
+                return Fail("row " + std::to_string(info_.m_blockBaseInfoList.size()) +
+                            " is not a list of cells");
+            case Place::Row:
+                return Fail(CellName() + " is not an object");
+            case Place::Done:
+                break;
+        }
+        return Fail("not valid JSON");
+    }
+
+    bool RecordField(Token token) {
+        if (key_ == GridKey) {
+            return Fail("\"m_blockBaseInfoList\" is not a list of rows");
+        }
+        if (!IsWholeNumber(token, "the record")) {
+            return false;
+        }
+        recordSeen_ |= key_;
+        if (key_ == GameLevelsKey) {
+            if (number_ != expectedLevel_) {
+                return Fail("it holds level " + std::to_string(number_));
+            }
+            info_.gameLevels = number_;
+        } else if (key_ == ScoreKey) {
+            info_.scoreObtained = number_;
+        } else {
+            info_.starObtained = number_;
+        }
+        return true;
+    }
+
+    bool CellField(Token token) {
+        cellSeen_ |= key_;
+        if (key_ == AnimationNameKey) {
+            if (token == Token::Text) {
+                cell_.animationName = std::move(*text_);
+            } else if (token == Token::Null) {
+                cell_.animationName.reset();
+            } else {
+                return Fail(CellName() + " \"animationName\" is neither text nor null");
+            }
+            return true;
+        }
+        if (!IsWholeNumber(token, "cell")) {
+            return false;
+        }
+        if (key_ == BlockTypeKey) {
+            if (number_ != BlockType_None && number_ != BlockType_Fill) {
+                return Fail(CellName() + " has blockType " + std::to_string(number_));
+            }
+            cell_.blockType = static_cast<BlockType>(number_);
+        } else if (key_ == RowIndexKey) {
+            cell_.rowIndex = number_;
+        } else {
+            cell_.colIndex = number_;
+        }
+        return true;
+    }
+
+    bool EndCell() {
+        if (const Key missing = FirstMissing(CellKeys, cellSeen_); missing != UnknownKey) {
+            return Fail(CellName() + " has no \"" + std::string(NameOf(missing)) + "\"");
+        }
+        auto& row = info_.m_blockBaseInfoList.back();
+        const auto rowIndex = static_cast<std::int32_t>(info_.m_blockBaseInfoList.size() - 1);
+        const auto colIndex = static_cast<std::int32_t>(row.size());
+        if (cell_.rowIndex != rowIndex || cell_.colIndex != colIndex) {
+            return Fail(CellName() + " says it is at " + std::to_string(cell_.rowIndex) + "," +
+                        std::to_string(cell_.colIndex));
+        }
+        row.push_back(std::move(cell_));
+        place_ = Place::Row;
+        return true;
+    }
+
+    // where is "the record" or "cell"; the cell's place is named only when there is a problem.
+    bool IsWholeNumber(Token token, std::string_view where) {
+        if (token == Token::Integer && numberFits_) {
+            return true;
+        }
+        const std::string owner = where == "cell" ? CellName() : std::string(where);
+        return Fail(FieldName(owner) +
+                    (token == Token::Integer ? " is out of range" : " is not a whole number"));
+    }
+
+    bool Fail(std::string problem) {
+        problem_ = std::move(problem);
+        return false;
+    }
+
+    int expectedLevel_;
+    MapInfo info_;
+    Place place_ = Place::Start;
+    Key key_ = UnknownKey;
+    int skipDepth_ = 0;
+    std::int32_t number_ = 0;
+    bool numberFits_ = false;
+    string_t* text_ = nullptr;
+    BaseBlockInfo cell_;
+    unsigned recordSeen_ = 0;
+    unsigned cellSeen_ = 0;
+    std::string problem_;
+};
 
 }  // namespace
 
@@ -108,22 +362,9 @@ std::string MapInfoRecord::Encode(const MapInfo& info) {
 }
 
 MapInfo MapInfoRecord::Decode(std::string_view text, int expectedLevel) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        throw RecordFormatError("not valid JSON");
-    }
-    if (!json.is_object()) {
-        throw RecordFormatError("not a JSON object");
-    }
-    MapInfo info;
-    info.gameLevels = Int32Field(json, "gameLevels", "the record");
-    if (info.gameLevels != expectedLevel) {
-        throw RecordFormatError("it holds level " + std::to_string(info.gameLevels));
-    }
-    info.scoreObtained = Int32Field(json, "scoreObtained", "the record");
-    info.starObtained = Int32Field(json, "starObtained", "the record");
-    info.m_blockBaseInfoList = DecodeGrid(Field(json, "m_blockBaseInfoList", "the record"));
-    return info;
+    RecordReader reader(expectedLevel);
+    const bool parsed = Json::sax_parse(text, &reader);
+    return reader.Finish(parsed);
 }
 
 }  // namespace TesselGame

@@ -53,6 +53,10 @@ TEST(MapInfoRecord, RecordsOfTheWrongShapeAreRefusedWithTheReason) {
         {"it holds level 13", [](Json& j) { j["gameLevels"] = 13; }},
         {"\"gameLevels\" is not a whole number", [](Json& j) { j["gameLevels"] = "12"; }},
         {"\"scoreObtained\" is not a whole number", [](Json& j) { j["scoreObtained"] = 1.5; }},
+        {"\"gameLevels\" is not a whole number",
+         [](Json& j) {
+             j["gameLevels"] = {{"n", 12}};
+         }},
         {"\"starObtained\" is out of range", [](Json& j) { j["starObtained"] = 4294967296; }},
         {"has no \"m_blockBaseInfoList\"", [](Json& j) { j.erase("m_blockBaseInfoList"); }},
         {"\"m_blockBaseInfoList\" is not a list of rows",
@@ -68,6 +72,10 @@ TEST(MapInfoRecord, RecordsOfTheWrongShapeAreRefusedWithTheReason) {
         {"cell 2,0 has no \"rowIndex\"",
          [](Json& j) { j["m_blockBaseInfoList"][2][0].erase("rowIndex"); }},
         {"cell 0,0 is not an object", [](Json& j) { j["m_blockBaseInfoList"][0][0] = nullptr; }},
+        {"cell 1,1 \"blockType\" is not a whole number",
+         [](Json& j) { j["m_blockBaseInfoList"][1][1]["blockType"] = Json::array({1}); }},
+        {"row 0 is not a list of cells",
+         [](Json& j) { j["m_blockBaseInfoList"][0] = Json::object(); }},
         {"not a JSON object",
          [](Json& j) {
              j = Json::array({1, 2});
@@ -94,6 +102,7 @@ TEST(MapInfoRecord, KeysItDoesNotKnowAreIgnored) {
     const MapInfo info = DealtRecord();
     Json json = Json::parse(MapInfoRecord::Encode(info));
     json["note"] = "written by the level tool";
+    json["history"] = {{"wins", Json::array({{{"gameLevels", 99}}, Json::array({1})})}};
     json["m_blockBaseInfoList"][0][0]["hint"] = true;
     EXPECT_EQ(MapInfoRecord::Decode(json.dump(), 12), info);
 }
