@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Level/LevelMask.h"
 
@@ -48,11 +49,14 @@ std::vector<int> LinesWithOddFields(std::string_view text) {
     return lines;
 }
 
-}  // namespace
-
+// Where the game reads the level's mask on the class's typical screen, under the data folder.
 std::string MaskPath(const ScreenClass& screenClass, int level) {
-    return "LinkMap/" + std::string(screenClass.folder) + "/map_" + std::to_string(level) + ".csv";
+    const Screen& typical = screenClass.screens.front();
+    const float ratio = static_cast<float>(typical.width) / static_cast<float>(typical.height);
+    return TesselGame::GameDataManager::LevelMapPrefix(ratio) + std::to_string(level) + ".csv";
 }
+
+}  // namespace
 
 bool HasMaskFolder(const std::filesystem::path& dataFolder) {
     return std::filesystem::is_directory(dataFolder / "LinkMap");

@@ -37,7 +37,4 @@ std::vector<MaskFile> ReadMaskFiles(const std::filesystem::path& dataFolder);
 // Whether the data folder has a LinkMap folder at all; without one every file would be missing.
 bool HasMaskFolder(const std::filesystem::path& dataFolder);
 
-// The prefix the game reads masks from, under the data folder.
-std::string MaskPath(const ScreenClass& screenClass, int level);
-
 }  // namespace TesselLevels
