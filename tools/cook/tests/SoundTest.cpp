@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "Music.h"
+#include "Synth.h"
+#include "Wav.h"
+
+namespace TesselCook {
+namespace {
+
+std::uint32_t Read(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) {
+        value |= std::uint32_t(bytes[at + i]) << (8 * i);
+    }
+    return value;
+}
+
+std::string Tag(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return std::string(bytes.begin() + at, bytes.begin() + at + 4);
+}
+
+TEST(EncodeWav, WritesAMono16BitPcmFile) {
+    const std::vector<std::uint8_t> wav = EncodeWav({0.0f, 0.5f, -1.0f});
+    ASSERT_EQ(wav.size(), 44u + 6u);
+    EXPECT_EQ(Tag(wav, 0), "RIFF");
+    EXPECT_EQ(Read(wav, 4, 4), wav.size() - 8);
+    EXPECT_EQ(Tag(wav, 8), "WAVE");
+    EXPECT_EQ(Tag(wav, 12), "fmt ");
+    EXPECT_EQ(Read(wav, 16, 4), 16u);
+    EXPECT_EQ(Read(wav, 20, 2), 1u);      // integer PCM
+    EXPECT_EQ(Read(wav, 22, 2), 1u);      // mono
+    EXPECT_EQ(Read(wav, 24, 4), 44100u);  // samples a second
+    EXPECT_EQ(Read(wav, 28, 4), 88200u);  // bytes a second
+    EXPECT_EQ(Read(wav, 32, 2), 2u);      // bytes a sample
+    EXPECT_EQ(Read(wav, 34, 2), 16u);     // bits a sample
+    EXPECT_EQ(Tag(wav, 36), "data");
+    EXPECT_EQ(Read(wav, 40, 4), 6u);
+    EXPECT_EQ(std::int16_t(Read(wav, 44, 2)), 0);
+    EXPECT_EQ(std::int16_t(Read(wav, 46, 2)), 16384);
+    EXPECT_EQ(std::int16_t(Read(wav, 48, 2)), -32767);
+}
+
+// Too loud a sample is held at full scale; it must never wrap round to the other sign.
+TEST(EncodeWav, ClipsInsteadOfWrapping) {
+    const std::vector<std::uint8_t> wav = EncodeWav({1.7f, -3.0f});
+    EXPECT_EQ(std::int16_t(Read(wav, 44, 2)), 32767);
+    EXPECT_EQ(std::int16_t(Read(wav, 46, 2)), -32767);
+}
+
+TEST(WrapLoop, FoldsTheTailOntoTheStart) {
+    Samples samples(SampleRate + 2, 0.0f);
+    samples[0] = 0.25f;
+    samples[SampleRate] = 0.5f;
+    samples[SampleRate + 1] = -0.125f;
+    WrapLoop(samples, 1.0f);
+    ASSERT_EQ(samples.size(), std::size_t(SampleRate));
+    EXPECT_FLOAT_EQ(samples[0], 0.75f);
+    EXPECT_FLOAT_EQ(samples[1], -0.125f);
+}
+
+// A voice that is cut off while still sounding would click at its end.
+TEST(AddTone, EndsInSilence) {
+    Samples samples;
+    AddTone(samples, 0.0f,
+            {.startHz = 220, .endHz = 220, .length = 0.5f, .decay = 10.0f, .amplitude = 1.0f});
+    ASSERT_EQ(samples.size(), std::size_t(SampleRate / 2));
+    EXPECT_LT(std::fabs(samples.back()), 1e-3f);
+    float loudest = 0.0f;
+    for (float s : samples) {
+        loudest = std::max(loudest, std::fabs(s));
+    }
+    EXPECT_GT(loudest, 0.9f);
+}
+
+// The music repeats without a seam: the jump from its last sample to its first is no larger
+// than the steps inside it.
+TEST(BackgroundMusic, LoopsWithoutAJump) {
+    const Samples music = BackgroundMusic();
+    ASSERT_EQ(music.size(), std::size_t(MusicLoopSeconds * SampleRate));
+    float largestStep = 0.0f;
+    float loudest = 0.0f;
+    for (std::size_t i = 1; i < music.size(); ++i) {
+        largestStep = std::max(largestStep, std::fabs(music[i] - music[i - 1]));
+        loudest = std::max(loudest, std::fabs(music[i]));
+    }
+    EXPECT_LE(std::fabs(music.front() - music.back()), largestStep);
+    EXPECT_LT(loudest, 1.0f);
+}
+
+}  // namespace
+}  // namespace TesselCook
