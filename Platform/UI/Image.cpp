@@ -1,0 +1,116 @@
+#include "Platform/UI/Image.h"
+
+#include <array>
+
+#include "Platform/Core/FieldVisitor.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/Resources.h"
+#include "Platform/UI/RadialFill.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace Platform {
+namespace {
+
+std::array<Vector2, 4> ScreenCorners(const Affine2D& screenFromLocal, Rect local) {
+    return {screenFromLocal.Apply({local.x, local.y}),
+            screenFromLocal.Apply({local.xMax(), local.y}),
+            screenFromLocal.Apply({local.xMax(), local.yMax()}),
+            screenFromLocal.Apply({local.x, local.yMax()})};
+}
+
+}  // namespace
+
+Rect Image::DrawnRect() {
+    RectTransform& rectTransform = this->rectTransform();
+    Rect r = rectTransform.rect();
+    if (!preserveAspect || !sprite || sprite->rect.width <= 0.0f || sprite->rect.height <= 0.0f ||
+        r.width <= 0.0f || r.height <= 0.0f) {
+        return r;
+    }
+    float spriteAspect = sprite->rect.width / sprite->rect.height;
+    Vector2 pivot = rectTransform.pivot;
+    if (spriteAspect > r.width / r.height) {
+        float height = r.width / spriteAspect;
+        return {r.x, r.y + (r.height - height) * pivot.y, r.width, height};
+    }
+    float width = r.height * spriteAspect;
+    return {r.x + (r.width - width) * pivot.x, r.y, width, r.height};
+}
+
+void Image::Draw(const UIDrawContext& context) {
+    Color tint = DrawnColor(context.alpha);
+    if (tint.a <= 0.0f) {
+        return;
+    }
+    Rect local = DrawnRect();
+    Rect uv = sprite ? sprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<const Texture> texture = sprite ? sprite->texture : nullptr;
+    DrawState state = material ? material->state : DrawState{};
+
+    if (type != Type::Filled) {
+        context.renderer.DrawQuad(texture, ScreenCorners(context.screenFromLocal, local), tint, uv,
+                                  state);
+        return;
+    }
+    if (fillMethod != FillMethod::Radial360) {
+        DrawLinearFill(context, texture, local, uv, tint, state);
+        return;
+    }
+    FillGeometry fill = RadialFill::Build(
+        local, uv, tint, fillAmount, static_cast<FillOrigin360>(fillOrigin & 3), fillClockwise);
+    for (Vertex& vertex : fill.vertices) {
+        vertex.position = context.screenFromLocal.Apply(vertex.position);
+    }
+    if (!fill.indices.empty()) {
+        context.renderer.DrawTriangles(texture, fill.vertices, fill.indices, state);
+    }
+}
+
+void Image::DrawLinearFill(const UIDrawContext& context,
+                           const std::shared_ptr<const Texture>& texture, Rect local, Rect uv,
+                           Color tint, DrawState state) {
+    float amount = Clamp01(fillAmount);
+    if (!(amount > 0.0f)) {
+        return;
+    }
+    bool fromFarSide = fillOrigin == 1;  // right, or top
+    if (fillMethod == FillMethod::Horizontal) {
+        if (fromFarSide) {
+            local.x += local.width * (1.0f - amount);
+            uv.x += uv.width * (1.0f - amount);
+        }
+        local.width *= amount;
+        uv.width *= amount;
+    } else {
+        if (fromFarSide) {
+            local.y += local.height * (1.0f - amount);
+            uv.y += uv.height * (1.0f - amount);
+        }
+        local.height *= amount;
+        uv.height *= amount;
+    }
+    context.renderer.DrawQuad(texture, ScreenCorners(context.screenFromLocal, local), tint, uv,
+                              state);
+}
+
+void Image::Fields(FieldVisitor& visitor) {
+    Graphic::Fields(visitor);
+    std::string spritePath = sprite ? sprite->resourcePath : "";
+    visitor.Field("sprite", spritePath);
+    if (spritePath != (sprite ? sprite->resourcePath : "")) {
+        sprite = spritePath.empty() ? nullptr : Resources::Load<Sprite>(spritePath);
+    }
+    std::string materialPath = material ? material->name : "";
+    visitor.Field("material", materialPath);
+    if (materialPath != (material ? material->name : "")) {
+        material = materialPath.empty() ? nullptr : Resources::Load<Material>(materialPath);
+    }
+    visitor.Field("type", type);
+    visitor.Field("fillMethod", fillMethod);
+    visitor.Field("fillOrigin", fillOrigin);
+    visitor.Field("fillClockwise", fillClockwise);
+    visitor.Field("fillAmount", fillAmount);
+    visitor.Field("preserveAspect", preserveAspect);
+}
+
+}  // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/UI/Graphic.h"
+
+namespace Platform {
+
+// A picture stretched over its object's rectangle, tinted by color; without a sprite, the
+// rectangle filled with the colour. A Filled image shows only part of the picture, fillAmount
+// of it: a clock hand's sweep (Radial360, from fillOrigin 0 bottom, 1 right, 2 top, 3 left) or a
+// bar growing from one side (Horizontal from 0 left or 1 right, Vertical from 0 bottom or 1 top).
+class Image : public Graphic {
+public:
+    enum class Type { Simple = 0, Filled = 3 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+
+    std::shared_ptr<Sprite> sprite;
+    // Null draws the picture as it is; "Materials/TesselGray" draws it grey.
+    std::shared_ptr<Material> material;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 2;
+    bool fillClockwise = true;
+    float fillAmount = 1.0f;
+    // Fits the picture inside the rectangle at its own aspect instead of stretching it.
+    bool preserveAspect = false;
+
+    void Draw(const UIDrawContext& context) override;
+    // "sprite" and "material" are packaged paths; type and fillMethod are integers as above.
+    void Fields(FieldVisitor& visitor) override;
+
+private:
+    Rect DrawnRect();
+    void DrawLinearFill(const UIDrawContext& context, const std::shared_ptr<const Texture>& texture,
+                        Rect local, Rect uv, Color tint, DrawState state);
+};
+
+}  // namespace Platform

@@ -1,0 +1,49 @@
+#include "Platform/UI/UI.h"
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Input.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/CanvasWalk.h"
+#include "Platform/UI/Graphic.h"
+
+namespace Platform {
+namespace {
+
+class RaycastVisitor : public UIVisitor {
+public:
+    explicit RaycastVisitor(Vector2 point) : point_(point) {}
+
+    void VisitGraphic(Graphic& graphic, const UINode& node) override {
+        if (!graphic.raycastTarget || node.object.layer == UI::IgnoreRaycastLayer) {
+            return;
+        }
+        if (node.clip && !node.clip->Contains(point_)) {
+            return;
+        }
+        std::optional<Affine2D> localFromScreen = node.screenFromLocal.Inverse();
+        if (localFromScreen && graphic.HitsLocalPoint(localFromScreen->Apply(point_))) {
+            hit = &node.object;  // later graphics are drawn above earlier ones
+        }
+    }
+
+    GameObject* hit = nullptr;
+
+private:
+    Vector2 point_;
+};
+
+}  // namespace
+
+GameObject* UI::Raycast(Vector2 screenPixel) {
+    RaycastVisitor visitor(screenPixel);
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        WalkCanvas(*canvas, visitor);
+    }
+    return visitor.hit;
+}
+
+bool UI::PointerOverUI() {
+    return Raycast(Input::mousePosition()) != nullptr;
+}
+
+}  // namespace Platform
