@@ -1,0 +1,140 @@
+#include "Platform/UI/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Platform/Base/Log.h"
+#include "Platform/Render/RenderTestSupport.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "UIFixture.h"
+
+namespace Platform::Testing {
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+TEST_F(UITest, APopupGrowsInWithOpenAndShrinksAwayWithClose) {
+    GameObject* popup = Box("PausePopup", {0, 0}, {600, 400});
+    popup->transform().localScale = {0.0f, 0.0f, 0.0f};
+    Animator* animator = popup->AddComponent<Animator>();
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Open");
+
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {  // half a second
+        Step();
+        largest = std::max(largest, popup->transform().localScale.x);
+    }
+    EXPECT_GT(largest, 1.02f) << "the popup should overshoot a little";
+    EXPECT_FLOAT_EQ(popup->transform().localScale.x, 1.0f);
+    EXPECT_TRUE(animator->IsInState("Open"));
+
+    animator->Play("Close");
+    EXPECT_TRUE(animator->IsInState("Close"));
+    Step(6);
+    EXPECT_LT(popup->transform().localScale.x, 1.0f);
+    Step(12);
+    EXPECT_EQ(popup->transform().localScale, (Vector3{0.0f, 0.0f, 0.0f}));
+
+    LogCapture log;
+    animator->Play("Hide");
+    EXPECT_TRUE(animator->IsInState("Close"));
+    EXPECT_TRUE(log.Contains("Animator on PausePopup: no state \"Hide\""));
+}
+
+// Counts the opening label's end event.
+class OpeningListener : public Behaviour {
+public:
+    int completed = 0;
+    void Awake() override {
+        RegisterMessage("OpeningAnimationComplete", [this](const std::string&) { ++completed; });
+    }
+};
+
+TEST_F(UITest, AClipFromTheDataFadesItsLabelAndCallsItsEndEventOnce) {
+    InMemoryData data;
+    data.Add("Animations/StageOpening.json", Bytes(R"({
+        "states": [{"name": "Opening", "length": 1.0,
+                    "scale": [[0, 0.5], [0.2, 1.2], [0.4, 1]],
+                    "alpha": [[0, 1], [0.6, 1], [1.0, 0]],
+                    "events": [{"time": 1.0, "function": "OpeningAnimationComplete"}]}]})"));
+    GameObject* label = Box("BeginStageLabel", {0, 800}, {1080, 200});
+    auto* listener = label->AddComponent<OpeningListener>();
+    auto animator = std::make_unique<Animator>();
+    animator->controller = "Animations/StageOpening.json";
+    label->AddComponent(std::move(animator));
+
+    Step(48);
+    EXPECT_EQ(listener->completed, 0);
+    EXPECT_LT(label->GetComponent<CanvasGroup>()->alpha, 1.0f);
+    EXPECT_GT(label->GetComponent<CanvasGroup>()->alpha, 0.0f);
+    Step(13);  // a second and a frame
+    EXPECT_EQ(listener->completed, 1);
+    EXPECT_EQ(label->GetComponent<CanvasGroup>()->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(label->transform().localScale.x, 1.0f);
+    Step(60);
+    EXPECT_EQ(listener->completed, 1) << "a state that does not loop ends once";
+}
+
+struct BadController {
+    const char* json;
+    const char* message;
+};
+
+class AnimatorControllerErrors : public testing::TestWithParam<BadController> {};
+
+TEST_P(AnimatorControllerErrors, NameWhatIsWrong) {
+    try {
+        AnimatorController::Parse(GetParam().json, "Animations/Broken.json");
+        FAIL() << "accepted " << GetParam().json;
+    } catch (const AnimatorControllerError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("animator controller Animations/Broken.json: ") + GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimatorControllerErrors,
+    testing::Values(
+        BadController{"{\"states\": [", "not valid JSON"},
+        BadController{"[]", "expected an object with \"states\""},
+        BadController{"{\"states\": []}", "needs a non-empty list \"states\""},
+        BadController{"{\"states\": [{\"name\": \"A\", \"lenght\": 1}]}",
+                      "state 0: unknown key \"lenght\""},
+        BadController{"{\"states\": [{\"length\": 1}]}", "state 0: needs a name"},
+        BadController{"{\"states\": [{\"name\": \"A\", \"scale\": [[0, 1], [0.5]]}]}",
+                      "state \"A\": scale key 1: expected [time, value]"},
+        BadController{"{\"states\": [{\"name\": \"A\", \"alpha\": [[0.5, 1], [0.2, 0]]}]}",
+                      "state \"A\": alpha key 1: times must start at 0 or later and never go back"},
+        BadController{"{\"states\": [{\"name\": \"A\", \"scale\": [[0, 1e300]]}]}",
+                      "state \"A\": scale key 0: expected a number"},
+        BadController{"{\"states\": [{\"name\": \"A\", \"length\": 0.5, \"events\": [{\"time\": 1, "
+                      "\"function\": \"Done\"}]}]}",
+                      "state \"A\": length ends before its last key or event"},
+        BadController{"{\"states\": [{\"name\": \"A\", \"loop\": true}]}",
+                      "state \"A\": a looping state needs a length above 0"},
+        BadController{"{\"states\": [{\"name\": \"A\"}, {\"name\": \"A\"}]}",
+                      "two states are named \"A\""},
+        BadController{"{\"entry\": \"B\", \"states\": [{\"name\": \"A\"}]}",
+                      "entry must name one of the states"}));
+
+TEST_F(UITest, AnAnimatorWhoseControllerIsBrokenSaysSoAndLeavesItsObjectAlone) {
+    InMemoryData data;
+    data.Add("Animations/Broken.json", Bytes("{\"states\": 3}"));
+    GameObject* label = Box("Label", {0, 0}, {100, 100});
+    auto animator = std::make_unique<Animator>();
+    animator->controller = "Animations/Broken.json";
+    LogCapture log;
+    auto* added = static_cast<Animator*>(label->AddComponent(std::move(animator)));
+    Step(5);
+    EXPECT_TRUE(
+        log.Contains("Animator on Label: animator controller Animations/Broken.json: needs "
+                     "a non-empty list \"states\""));
+    EXPECT_EQ(added->GetCurrentStateName(), "");
+    EXPECT_EQ(label->transform().localScale, (Vector3{1.0f, 1.0f, 1.0f}));
+}
+
+}  // namespace
+}  // namespace Platform::Testing
