@@ -167,11 +167,11 @@ Samples ArmBombSound() {
     AddNoise(out, 0.08f,
              {.fromHz = 5000,
               .toHz = 7000,
-              .width = 0.5f,
+              .width = 0.8f,
               .length = 0.35f,
               .attack = 0.02f,
               .decay = 0.2f,
-              .amplitude = 0.35f,
+              .amplitude = 0.9f,
               .seed = 5});
     return Finished(out, 0.55f);
 }

@@ -29,21 +29,23 @@ Image DrawTile(int size) {
 Image DrawBubble(int size) {
     Image bubble(size, size);
     const DesignFrame f{size / 128.0f};
-    bubble.Fill(f.Box(64, 63, 52, 52, 17), Solid(Hex(0xFFF8E1, 0.06f)));
-    bubble.Fill(Outline(f.Box(64, 63, 50, 50, 16), f.Size(5)), Solid(Hex(0xFFE9A0, 0.4f)),
-                f.Size(7));
+    // A warm light over the whole tile, so a selected tile stands out even from afar.
+    bubble.Fill(f.Box(64, 63, 54, 54, 19),
+                Radial(f.At(64, 63), f.Size(70), Hex(0xFFF3C0, 0.1f), Hex(0xFFE082, 0.3f)));
+    bubble.Fill(Outline(f.Box(64, 63, 49, 49, 15), f.Size(6)), Solid(Hex(0xFFF1B0, 0.55f)),
+                f.Size(8));
     // The gloss: a pale band across the top that fades out before the animal's eyes.
     bubble.Fill(
         Intersection(f.Box(64, 63, 53, 53, 18), Ellipse(f.At(64, 16), f.Size(54), f.Size(26))),
-        Linear(f.At(0, 5), Hex(0xFFFFFF, 0.42f), f.At(0, 34), Hex(0xFFFFFF, 0.0f)));
-    bubble.Fill(Outline(f.Box(64, 63, 60.5f, 60.5f, 24), f.Size(2.5f)),
-                Solid(Hex(0x5A3A00, 0.45f)));
-    bubble.Fill(Outline(f.Box(64, 63, 57, 57, 21), f.Size(7)),
-                Linear(f.At(0, 4), Hex(0xFFF59D), f.At(0, 122), Hex(0xFFA000)));
-    bubble.Fill(Outline(f.Box(64, 63, 57, 57, 21), f.Size(1.6f)), Solid(Hex(0xFFFFFF, 0.65f)));
-    const Point spark = f.At(20, 19);
-    bubble.Fill(Star(spark, f.Size(11), f.Size(2.5f), 4), Solid(Hex(0xFFFFFF, 0.95f)));
-    bubble.Fill(Circle(spark, f.Size(5)), Solid(Hex(0xFFFFFF, 0.5f)), f.Size(6));
+        Linear(f.At(0, 7), Hex(0xFFFFFF, 0.45f), f.At(0, 34), Hex(0xFFFFFF, 0.0f)));
+    bubble.Fill(Outline(f.Box(64, 63, 61, 61, 25), f.Size(3)), Solid(Hex(0x5A3A00, 0.55f)));
+    bubble.Fill(Outline(f.Box(64, 63, 56, 56, 20), f.Size(10)),
+                Linear(f.At(0, 4), Hex(0xFFF59D), f.At(0, 122), Hex(0xFF9800)));
+    bubble.Fill(Outline(f.Box(64, 63, 59.5f, 59.5f, 23.5f), f.Size(1.6f)),
+                Solid(Hex(0xFFFFFF, 0.7f)));
+    const Point spark = f.At(21, 20);
+    bubble.Fill(Circle(spark, f.Size(6)), Solid(Hex(0xFFFFFF, 0.6f)), f.Size(7));
+    bubble.Fill(Star(spark, f.Size(13), f.Size(3), 4), Solid(Hex(0xFFFFFF)));
     return bubble;
 }
 
