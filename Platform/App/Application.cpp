@@ -25,6 +25,7 @@
 #include "Platform/Render/Resources.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/WorldPass.h"
+#include "Platform/UI/UIComponents.h"
 
 namespace Platform {
 namespace {
@@ -54,6 +55,7 @@ void RegisterPlatformComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<MusicSource>("MusicSource");
+    RegisterUIComponents();
 }
 
 }  // namespace

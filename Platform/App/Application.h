@@ -16,7 +16,8 @@ namespace Platform {
 // (logged), 2 a bad command line.
 class Application {
 public:
-    static constexpr int ScreenshotFrames = 5;
+    // Half a second at the fixed step: long enough for a popup to finish opening.
+    static constexpr int ScreenshotFrames = 30;
     static constexpr int ExitFailure = 1;
     static constexpr int ExitUsage = 2;
 
