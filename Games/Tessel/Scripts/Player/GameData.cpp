@@ -2,6 +2,7 @@
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Platform/Base/Clock.h"
 #include "Platform/Store/Preferences.h"
 
 namespace TesselGame {
@@ -57,6 +58,10 @@ void GameData::UpdateNickName(const std::string& nickname) {
 
 void GameData::UpdateUserId(const std::string& userId) {
     Platform::Preferences::SetString(PreferenceKeys::UserId.name, userId);
+}
+
+std::int64_t GameData::Timestamp() {
+    return Platform::Clock::UnixMillis();
 }
 
 }  // namespace TesselGame

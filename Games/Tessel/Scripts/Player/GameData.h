@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace TesselGame {
@@ -26,6 +27,9 @@ public:
     static std::string UserId();
     static void UpdateNickName(const std::string& nickname);
     static void UpdateUserId(const std::string& userId);
+
+    // Whole milliseconds since 1970-01-01 00:00:00 UTC: the unit of the stored ad times.
+    static std::int64_t Timestamp();
 };
 
 }  // namespace TesselGame
