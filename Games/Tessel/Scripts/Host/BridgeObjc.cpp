@@ -1,0 +1,47 @@
+#include "Games/Tessel/Scripts/Host/BridgeObjc.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+
+namespace {
+
+std::mutex g_creationLock;
+std::unique_ptr<BridgeObjc> g_owned;
+// Read without the lock on every call; written only under it.
+std::atomic<BridgeObjc*> g_instance{nullptr};
+
+}  // namespace
+
+BridgeObjc::BridgeObjc(std::shared_ptr<TesselGame::HostActivity> activity)
+    : activity_(std::move(activity)) {}
+
+BridgeObjc& BridgeObjc::Instance() {
+    if (BridgeObjc* bridge = g_instance.load(std::memory_order_acquire)) {
+        return *bridge;
+    }
+    std::lock_guard<std::mutex> guard(g_creationLock);
+    // Another thread may have made it while this one waited for the lock.
+    if (BridgeObjc* bridge = g_instance.load(std::memory_order_relaxed)) {
+        return *bridge;
+    }
+    std::shared_ptr<TesselGame::HostActivity> activity =
+        TesselGame::HostActivity::currentActivity();
+    if (activity == nullptr) {
+        activity = std::make_shared<TesselGame::DesktopHost>(TesselGame::DesktopHostSettings{});
+    }
+    g_owned.reset(new BridgeObjc(std::move(activity)));
+    g_instance.store(g_owned.get(), std::memory_order_release);
+    return *g_owned;
+}
+
+void BridgeObjc::Call(const std::string& methodName, const TesselGame::HostArguments& args) {
+    activity_->Call(methodName, args);
+}
+
+void BridgeObjc::Reset() {
+    std::lock_guard<std::mutex> guard(g_creationLock);
+    g_instance.store(nullptr, std::memory_order_release);
+    g_owned.reset();
+}
