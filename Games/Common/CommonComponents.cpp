@@ -1,0 +1,12 @@
+#include "Games/Common/CommonComponents.h"
+
+#include "Games/Common/UmengBehaviour.h"
+#include "Platform/Core/ComponentRegistry.h"
+
+namespace TesselGame {
+
+void RegisterCommonComponents() {
+    Platform::ComponentRegistry::Register<UmengBehaviour>("UmengBehaviour");
+}
+
+}  // namespace TesselGame
