@@ -1,0 +1,110 @@
+#include "Games/Tessel/Scripts/Popup/GameExchange.h"
+
+#include <stdexcept>
+
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+#include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Store/Preferences.h"
+#include "Platform/UI/Text.h"
+
+namespace TesselGame {
+
+GameExchange::GameExchange() {
+    RegisterMessage("ShowRewardAds", [this](const std::string&) { ShowRewardAds(); });
+    RegisterMessage("onReward", [this](const std::string& message) { onReward(message); });
+    RegisterMessage("interstitialAdShow",
+                    [this](const std::string& message) { interstitialAdShow(message); });
+    RegisterMessage("adsClose", [this](const std::string& message) { adsClose(message); });
+    // Nothing to do when no ad can be played: the popup stays for another try.
+    RegisterMessage("noRewardAds", [](const std::string&) {});
+    RegisterMessage("noInterstitialAds", [](const std::string&) {});
+}
+
+void GameExchange::Start() {
+    gameObject().name = ReceiverName;
+}
+
+void GameExchange::updateContentTextLabel(GamePropStatus type) {
+    const char* notice = type == GamePropBomb          ? BombNotice
+                         : type == GamePropAutoConnect ? AutoConnectNotice
+                         : type == GamePropRefreshMap  ? RefreshMapNotice
+                                                       : nullptr;
+    if (notice != nullptr) {
+        if (!noticeLabel) {
+            throw std::runtime_error("the exchange popup " + gameObject().name +
+                                     " has no notice label");
+        }
+        noticeLabel->text = notice;
+    }
+    this->type = type;
+}
+
+void GameExchange::ShowRewardAds() {
+    const std::string adsIndex(GamePropStatusName(type));
+    Platform::Log::Info("Brambly Show Reward Ads:" + adsIndex);
+    if (Platform::GameObject::Find("AdsManager") == nullptr) {
+        throw std::runtime_error("no AdsManager: the reward ad for " + adsIndex +
+                                 " is not requested");
+    }
+    throw std::runtime_error("the AdsManager cannot request the reward ad for " + adsIndex +
+                             " yet");
+}
+
+void GameExchange::onReward(const std::string&) {
+    hasReward = true;
+}
+
+void GameExchange::interstitialAdShow(const std::string&) {
+    hasReward = true;
+}
+
+void GameExchange::adsClose(const std::string&) {
+    Platform::Log::Info("adsClose...........");
+    // Taken before the grant, so that a grant failing half-way is never made twice.
+    const bool rewarded = hasReward;
+    hasReward = false;
+    if (rewarded) {
+        GrantReward();
+    }
+}
+
+void GameExchange::GrantReward() {
+    Platform::Preferences::SetString(std::string(PreferenceKeys::RewardAdsShowPrefix) + "0",
+                                     std::to_string(GameData::Timestamp()));
+    switch (type) {
+        case GamePropAutoConnect:
+            GameData::UpdateAutoConnectNum(1);
+            break;
+        case GamePropRefreshMap:
+            GameData::UpdateRefreshMapNum(1);
+            break;
+        case GamePropBomb:
+            GameData::UpdateUseBombNum(1);
+            break;
+        case GamePropNone:
+            break;
+    }
+    auto* popup = gameObject().GetComponent<PopupObject>();
+    if (popup == nullptr) {
+        throw std::runtime_error("the exchange popup " + gameObject().name +
+                                 " has no PopupObject to close");
+    }
+    popup->Close();
+    if (Platform::GameObject* game = Platform::GameObject::Find("GameDataObject")) {
+        if (auto* controller = game->GetComponent<GameSceneManager>()) {
+            controller->UpdateGameUI();
+        }
+    }
+}
+
+void GameExchange::Fields(Platform::FieldVisitor& visitor) {
+    visitor.Field("noticeLabel", noticeLabel);
+    visitor.Field("type", type);
+}
+
+}  // namespace TesselGame

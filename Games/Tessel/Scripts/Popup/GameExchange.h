@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "Games/Tessel/Scripts/Board/GamePropStatus.h"
+#include "Platform/Core/Behaviour.h"
+#include "Platform/Core/ObjectRef.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace TesselGame {
+
+// The popup that offers one more of a tool for a watched reward ad. It names its object
+// "GameExchange", the receiver of the host's ad messages: "onReward" (or "interstitialAdShow")
+// marks the reward, and the "adsClose" after it grants the tool, closes the popup and refreshes
+// the play screen's tool bar. An ad closed without a reward grants nothing and leaves the popup
+// open, so the player may try again.
+class GameExchange : public Platform::Behaviour {
+public:
+    static constexpr const char* TemplateName = "Templates/GameExchange";
+    static constexpr const char* ReceiverName = "GameExchange";
+    static constexpr const char* BombNotice =
+        "<#a82ba4><b>观看广告<b></color>兑换一次道具炸弹消除!";
+    static constexpr const char* AutoConnectNotice =
+        "<#a82ba4><b>观看广告<b></color>兑换一次道具自动消除!";
+    static constexpr const char* RefreshMapNotice =
+        "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!";
+
+    Platform::ObjectRef<Platform::Text> noticeLabel;
+    GamePropStatus type = GamePropNone;
+    bool hasReward = false;
+
+    GameExchange();
+
+    void Start() override;
+
+    // GamePropNone leaves the notice as it is.
+    void updateContentTextLabel(GamePropStatus type);
+    // The watch button's press: asks the ads manager for a reward ad for this tool.
+    void ShowRewardAds();
+
+    void onReward(const std::string& message);
+    void interstitialAdShow(const std::string& message);
+    void adsClose(const std::string& message);
+
+    void Fields(Platform::FieldVisitor& visitor) override;
+
+private:
+    void GrantReward();
+};
+
+}  // namespace TesselGame

@@ -1,0 +1,104 @@
+#include "Games/Tessel/Scripts/Popup/PopupObject.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/UI/Animator.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace TesselGame {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(Platform::Clamp01(channel) * 255.0f));
+}
+
+// A sprite of one pixel of the colour, one pixel per unit: stretched over any rectangle.
+std::shared_ptr<Platform::Sprite> PixelSprite(Platform::Color color) {
+    const std::array<std::uint8_t, 4> pixel{ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                            ToByte(color.a)};
+    auto sprite = Platform::Sprite::Create(
+        Platform::Texture::FromPixels(1, 1, pixel, PopupObject::BackgroundName));
+    sprite->pixelsPerUnit = 1.0f;
+    return sprite;
+}
+
+void SetPlayStatus(GameStatus status) {
+    if (Platform::GameObject* game = Platform::GameObject::Find("GameDataObject")) {
+        if (auto* controller = game->GetComponent<GameSceneManager>()) {
+            controller->gameStatus = status;
+        }
+    }
+}
+
+}  // namespace
+
+PopupObject::PopupObject() {
+    RegisterMessage("Close", [this](const std::string&) { Close(); });
+}
+
+void PopupObject::Open() {
+    AddBackground();
+    SetPlayStatus(GameStatus::Popup);
+}
+
+void PopupObject::AddBackground() {
+    Platform::GameObject* popupCanvas = Platform::GameObject::Find(PopupCanvasName);
+    if (popupCanvas == nullptr) {
+        throw std::runtime_error("cannot open popup " + gameObject().name + ": no object " +
+                                 PopupCanvasName);
+    }
+    Platform::GameObject* background = Platform::GameObject::Create(BackgroundName);
+    auto* image = background->AddComponent<Platform::Image>();
+    image->sprite = PixelSprite(backgroundColor);
+    image->SetAlpha(0.0f);
+    image->CrossFadeAlpha(1.0f, FadeInSeconds, false);
+
+    background->transform().localScale = {1.0f, 1.0f, 1.0f};
+    Platform::RectTransform& rect = Platform::RectTransform::Of(*background);
+    const Platform::Rect layer = Platform::RectTransform::Of(*popupCanvas).rect();
+    rect.sizeDelta = {layer.width, layer.height};
+    background->transform().SetParent(&popupCanvas->transform(), false);
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    // Directly behind the popup, above whatever the layer showed before.
+    background->transform().SetSiblingIndex(transform().GetSiblingIndex());
+    m_background = background;
+    Platform::Log::Info("Popupobj show name:" + gameObject().name);
+}
+
+void PopupObject::Close() {
+    if (auto* animator = gameObject().GetComponent<Platform::Animator>();
+        animator != nullptr && animator->GetCurrentStateName() == "Open") {
+        animator->Play("Close");
+    }
+    SetPlayStatus(GameStatus::Normal);
+    if (Platform::GameObject* background = m_background.get()) {
+        if (auto* image = background->GetComponent<Platform::Image>()) {
+            image->CrossFadeAlpha(0.0f, FadeOutSeconds, false);
+        }
+    }
+    Platform::Log::Info("Popupobj remove name:" + gameObject().name);
+    StartCoroutine(DestroyAfterClosing());
+}
+
+Platform::Routine PopupObject::DestroyAfterClosing() {
+    co_await Platform::Seconds{destroyTime};
+    Platform::GameObject::Destroy(m_background.get());
+    Platform::GameObject::Destroy(&gameObject());
+}
+
+void PopupObject::Fields(Platform::FieldVisitor& visitor) {
+    visitor.Field("backgroundColor", backgroundColor);
+    visitor.Field("destroyTime", destroyTime);
+}
+
+}  // namespace TesselGame

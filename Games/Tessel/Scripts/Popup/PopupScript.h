@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Core/Behaviour.h"
+#include "Platform/Core/ObjectRef.h"
+#include "Platform/Core/TemplateRef.h"
+
+namespace Platform {
+class GameObject;
+}
+
+namespace TesselGame {
+
+// On a button that opens a popup: its press, bound to "OpenPopup", makes the popup from its
+// template and opens it on the popup layer.
+class PopupScript : public Platform::Behaviour {
+public:
+    // The layer that keeps ray casts off the popup's own root picture.
+    static constexpr int PopupLayer = 2;
+
+    Platform::TemplateRef showPopupTemplate;
+
+    PopupScript();
+
+    // Finds the popup layer "PopupCanvas" for later openings.
+    void Start() override;
+    // Throws when the template cannot be made or the scene had no popup layer.
+    virtual void OpenPopup();
+
+    void Fields(Platform::FieldVisitor& visitor) override;
+
+protected:
+    Platform::ObjectRef<Platform::GameObject> popupCanvas;
+};
+
+}  // namespace TesselGame
