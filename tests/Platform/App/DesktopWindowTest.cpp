@@ -1,0 +1,169 @@
+#include "Platform/App/DesktopWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "Platform/Base/Clock.h"
+#include "Platform/Core/Behaviour.h"
+#include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Input.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Core/Time.h"
+
+namespace Platform {
+namespace {
+
+struct PointerFrame {
+    bool down, held, up;
+    Vector2 position;
+    float wheel;
+    float deltaTime;
+    double wallClock;
+};
+
+class PointerProbe : public Behaviour {
+public:
+    std::vector<PointerFrame>* frames = nullptr;
+    void Update() override {
+        frames->push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                           Input::GetMouseButtonUp(0), Input::mousePosition(),
+                           Input::mouseScrollDelta(), Time::unscaledDeltaTime(),
+                           Clock::MonotonicSeconds()});
+    }
+};
+
+void PushMouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+void PushFinger(Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = 7;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+}
+
+// A 600x1170 window shows the 1080x2340 screen at half size with 30-pixel bars at the sides.
+class DesktopWindowInput : public ::testing::Test {
+protected:
+    DesktopWindowInput() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        Screen::SetSize(1080, 2340);
+        GameObject::Create("Probe")->AddComponent<PointerProbe>()->frames = &frames;
+        window = std::make_unique<DesktopWindow>("test", 1080, 2340, std::pair{600, 1170});
+    }
+    ~DesktopWindowInput() override {
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        Screen::SetSize(Screen::DefaultWidth, Screen::DefaultHeight);
+    }
+
+    // Runs one frame per batch of events; each batch is pushed before its frame.
+    void RunFrames(const std::vector<std::function<void()>>& batches) {
+        std::size_t next = 0;
+        batches[next++]();
+        window->Run(loop, [&] {
+            if (next == batches.size()) {
+                return false;
+            }
+            batches[next++]();
+            return true;
+        });
+    }
+
+    FrameLoop loop;
+    std::vector<PointerFrame> frames;
+    std::unique_ptr<DesktopWindow> window;
+};
+
+TEST_F(DesktopWindowInput, TheMouseIsTheFingerInScreenPixelsThroughTheLetterbox) {
+    RunFrames({
+        [] { PushMouseButton(SDL_MOUSEBUTTONDOWN, 30, 1170); },
+        [] {
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.x = 300;
+            motion.motion.y = 0;
+            SDL_PushEvent(&motion);
+        },
+        [] { PushMouseButton(SDL_MOUSEBUTTONUP, 300, 0); },
+    });
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(frames[0].down);
+    EXPECT_EQ(frames[0].position, (Vector2{0, 0})) << "the lower-left corner of the screen";
+    EXPECT_TRUE(frames[1].held);
+    EXPECT_EQ(frames[1].position, (Vector2{540, 2340})) << "the middle of the top edge";
+    EXPECT_TRUE(frames[2].up);
+}
+
+TEST_F(DesktopWindowInput, ATouchPressesOnceAndTheWheelScrolls) {
+    RunFrames({
+        [] {
+            PushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+            // SDL's mouse copy of the same touch must not press a second time.
+            PushMouseButton(SDL_MOUSEBUTTONDOWN, 300, 585, SDL_TOUCH_MOUSEID);
+        },
+        [] {
+            PushFinger(SDL_FINGERUP, 0.5f, 0.5f);
+            SDL_Event wheel{};
+            wheel.type = SDL_MOUSEWHEEL;
+            wheel.wheel.preciseY = 2.0f;
+            wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            SDL_PushEvent(&wheel);
+        },
+    });
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_TRUE(frames[0].down);
+    EXPECT_EQ(frames[0].position, (Vector2{540, 1170}));
+    EXPECT_TRUE(frames[1].up);
+    EXPECT_FLOAT_EQ(frames[1].wheel, 2.0f);
+}
+
+TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
+    RunFrames({
+        [] {},
+        [] {
+            PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            // Focus comes back from another thread a while later.
+            SDL_AddTimer(
+                300,
+                [](Uint32, void*) -> Uint32 {
+                    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+                    return 0;
+                },
+                nullptr);
+        },
+    });
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_GE(frames[1].wallClock - frames[0].wallClock, 0.25) << "no frame while unfocused";
+    EXPECT_LT(frames[1].deltaTime, 0.1f) << "the pause is left out of the next step";
+}
+
+TEST(DesktopWindowSize, TheScreensShapeFitsNinetyPercentOfTheDesktop) {
+    EXPECT_EQ(DesktopWindow::DefaultSize(1080, 2340, 1920, 1080), (std::pair{448, 972}));
+    EXPECT_EQ(DesktopWindow::DefaultSize(2340, 1080, 1920, 1080), (std::pair{1728, 797}))
+        << "a wide screen is held by the desktop's width";
+}
+
+}  // namespace
+}  // namespace Platform
