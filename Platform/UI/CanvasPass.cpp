@@ -20,7 +20,8 @@ public:
         if (node.clip && (node.clip->width <= 0.0f || node.clip->height <= 0.0f)) {
             return;
         }
-        UIDrawContext context{renderer_, node.screenFromLocal, node.alpha, node.pixelScale};
+        UIDrawContext context{renderer_, node.rect, node.screenFromLocal, node.alpha,
+                              node.pixelScale};
         // A label whose font is missing must not take the rest of the screen with it.
         RunStep("Draw", graphic.gameObject().name, [&] { graphic.Draw(context); });
     }

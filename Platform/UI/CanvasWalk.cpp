@@ -1,6 +1,7 @@
 #include "Platform/UI/CanvasWalk.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/Canvas.h"
@@ -37,38 +38,58 @@ Rect Intersect(Rect a, Rect b) {
 
 class Walker {
 public:
-    Walker(UIVisitor& visitor, float pixelScale, Affine2D screenFromWorld)
-        : visitor_(visitor), pixelScale_(pixelScale), screenFromWorld_(screenFromWorld) {}
+    Walker(UIVisitor& visitor, float pixelScale) : visitor_(visitor), pixelScale_(pixelScale) {}
 
-    void Visit(GameObject& object, float alpha, const std::optional<Rect>& clip) {
+    // parentRect and screenFromParent are the parent's, handed down so that a deep tree is laid
+    // out in one pass instead of asking up the chain for every object.
+    void Visit(GameObject& object, Rect parentRect, const Affine2D& screenFromParent, float alpha,
+               const std::optional<Rect>& clip) {
         if (!object.activeSelf() || object.destroyRequested()) {
             return;
         }
-        RectTransform* rectTransform = object.GetComponent<RectTransform>();
-        if (rectTransform != nullptr) {
-            rectTransform->ApplyLayout();
-        }
-        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>()) {
-            alpha *= Clamp01(group->alpha);
-        }
-        UINode node{object, screenFromWorld_ * object.transform().localToWorldMatrix(), alpha, clip,
-                    pixelScale_};
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->enabled) {
-                visitor_.VisitGraphic(*graphic, node);
+        RectTransform* rectTransform = nullptr;
+        const RectMask* mask = nullptr;
+        graphics_.clear();
+        for (const auto& component : object.components()) {
+            Component* c = component.get();
+            if (auto* asRect = dynamic_cast<RectTransform*>(c)) {
+                rectTransform = asRect;
+            } else if (auto* asGraphic = dynamic_cast<Graphic*>(c)) {
+                if (asGraphic->enabled) {
+                    graphics_.push_back(asGraphic);
+                }
+            } else if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+                alpha *= Clamp01(group->alpha);
+            } else if (auto* asMask = dynamic_cast<const RectMask*>(c)) {
+                mask = asMask;
             }
+        }
+        Rect rect;
+        if (rectTransform != nullptr) {
+            rectTransform->ApplyLayout(parentRect);
+            rect = rectTransform->RectIn(parentRect);
+        }
+        const Transform& place = object.transform();
+        Affine2D screenFromLocal =
+            screenFromParent * Affine2D::TRS({place.localPosition.x, place.localPosition.y},
+                                             place.localRotation,
+                                             {place.localScale.x, place.localScale.y});
+        UINode node{object, rect, screenFromLocal, alpha, clip, pixelScale_};
+        // Visiting may run game code (a label's font error is logged), so work from a copy.
+        std::vector<Graphic*> graphics = graphics_;
+        for (Graphic* graphic : graphics) {
+            visitor_.VisitGraphic(*graphic, node);
         }
 
         std::optional<Rect> childClip = clip;
-        bool masks = rectTransform != nullptr && object.GetComponent<RectMask>() != nullptr;
+        bool masks = rectTransform != nullptr && mask != nullptr;
         if (masks) {
-            Rect bounds = ScreenBounds(node.screenFromLocal, rectTransform->rect());
+            Rect bounds = ScreenBounds(screenFromLocal, rect);
             childClip = clip ? Intersect(*clip, bounds) : bounds;
             visitor_.EnterClip(*childClip);
         }
-        const Transform& place = object.transform();
         for (int i = 0; i < place.childCount(); ++i) {
-            Visit(place.GetChild(i)->gameObject(), alpha, childClip);
+            Visit(place.GetChild(i)->gameObject(), rect, screenFromLocal, alpha, childClip);
         }
         if (masks) {
             visitor_.LeaveClip();
@@ -78,15 +99,20 @@ public:
 private:
     UIVisitor& visitor_;
     float pixelScale_;
-    Affine2D screenFromWorld_;
+    std::vector<Graphic*> graphics_;
 };
 
 }  // namespace
 
 void WalkCanvas(Canvas& canvas, UIVisitor& visitor) {
     canvas.Refresh();
-    Walker walker(visitor, canvas.scaleFactor(), Canvas::ScreenFromWorld());
-    walker.Visit(canvas.gameObject(), 1.0f, std::nullopt);
+    const Transform* parent = canvas.transform().parent();
+    Affine2D screenFromParent = Canvas::ScreenFromWorld();
+    if (parent != nullptr) {
+        screenFromParent = screenFromParent * parent->localToWorldMatrix();
+    }
+    Walker walker(visitor, canvas.scaleFactor());
+    walker.Visit(canvas.gameObject(), {}, screenFromParent, 1.0f, std::nullopt);
 }
 
 }  // namespace Platform

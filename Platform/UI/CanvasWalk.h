@@ -14,6 +14,7 @@ class Graphic;
 // Where one graphic of a canvas ends up on the screen.
 struct UINode {
     GameObject& object;
+    Rect rect;  // the object's rectangle in its own frame
     Affine2D screenFromLocal;
     float alpha = 1.0f;        // of the canvas groups above and at the object
     std::optional<Rect> clip;  // screen pixels, the masks above the object together

@@ -41,8 +41,8 @@ Routine Graphic::Fade(float from, float to, float duration, bool ignoreTimeScale
     }
 }
 
-bool Graphic::HitsLocalPoint(Vector2 local) {
-    return rectTransform().rect().Contains(local);
+bool Graphic::HitsLocalPoint(Vector2 local, Rect rect) {
+    return rect.Contains(local);
 }
 
 Color Graphic::DrawnColor(float groupAlpha) const {

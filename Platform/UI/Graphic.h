@@ -13,6 +13,7 @@ class RectTransform;
 // What a canvas hands a graphic to draw it.
 struct UIDrawContext {
     Renderer& renderer;
+    Rect rect;                 // the object's rectangle in its own frame
     Affine2D screenFromLocal;  // the graphic's own frame to screen pixels
     float alpha = 1.0f;        // of the canvas groups above it
     float pixelScale = 1.0f;   // screen pixels per canvas unit of its canvas
@@ -40,8 +41,8 @@ public:
     Color stateTint() const { return stateTint_; }
 
     virtual void Draw(const UIDrawContext& context) = 0;
-    // Whether a point of the object's own frame takes the pointer: inside the rectangle.
-    virtual bool HitsLocalPoint(Vector2 local);
+    // Whether a point of the object's own frame takes the pointer: inside its rectangle.
+    virtual bool HitsLocalPoint(Vector2 local, Rect rect);
 
     void Awake() override;
     void Fields(FieldVisitor& visitor) override;

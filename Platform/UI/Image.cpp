@@ -20,15 +20,13 @@ std::array<Vector2, 4> ScreenCorners(const Affine2D& screenFromLocal, Rect local
 
 }  // namespace
 
-Rect Image::DrawnRect() {
-    RectTransform& rectTransform = this->rectTransform();
-    Rect r = rectTransform.rect();
+Rect Image::DrawnRect(Rect r) {
     if (!preserveAspect || !sprite || sprite->rect.width <= 0.0f || sprite->rect.height <= 0.0f ||
         r.width <= 0.0f || r.height <= 0.0f) {
         return r;
     }
     float spriteAspect = sprite->rect.width / sprite->rect.height;
-    Vector2 pivot = rectTransform.pivot;
+    Vector2 pivot = rectTransform().pivot;
     if (spriteAspect > r.width / r.height) {
         float height = r.width / spriteAspect;
         return {r.x, r.y + (r.height - height) * pivot.y, r.width, height};
@@ -42,7 +40,7 @@ void Image::Draw(const UIDrawContext& context) {
     if (tint.a <= 0.0f) {
         return;
     }
-    Rect local = DrawnRect();
+    Rect local = DrawnRect(context.rect);
     Rect uv = sprite ? sprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<const Texture> texture = sprite ? sprite->texture : nullptr;
     DrawState state = material ? material->state : DrawState{};
@@ -105,7 +103,7 @@ void Image::Fields(FieldVisitor& visitor) {
     if (materialPath != (material ? material->name : "")) {
         material = materialPath.empty() ? nullptr : Resources::Load<Material>(materialPath);
     }
-    visitor.Field("type", type);
+    visitor.Field("imageType", type);
     visitor.Field("fillMethod", fillMethod);
     visitor.Field("fillOrigin", fillOrigin);
     visitor.Field("fillClockwise", fillClockwise);

@@ -29,11 +29,12 @@ public:
     bool preserveAspect = false;
 
     void Draw(const UIDrawContext& context) override;
-    // "sprite" and "material" are packaged paths; type and fillMethod are integers as above.
+    // "sprite" and "material" are packaged paths; type (the layout's "imageType", since "type"
+    // names the component there) and fillMethod are integers as above.
     void Fields(FieldVisitor& visitor) override;
 
 private:
-    Rect DrawnRect();
+    Rect DrawnRect(Rect rect);
     void DrawLinearFill(const UIDrawContext& context, const std::shared_ptr<const Texture>& texture,
                         Rect local, Rect uv, Color tint, DrawState state);
 };

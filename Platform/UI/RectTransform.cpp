@@ -46,13 +46,16 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(Rect parentRect) const {
     if (auto* canvas = gameObject().GetComponent<Canvas>();
         canvas != nullptr && canvas->isRootCanvas()) {
         Vector2 size = canvas->size();
         return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
-    Rect parent = parentRect();
-    return LocalRect({parent.width, parent.height}, anchorMin, anchorMax, pivot, sizeDelta);
+    return LocalRect({parentRect.width, parentRect.height}, anchorMin, anchorMax, pivot, sizeDelta);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -75,11 +78,15 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 void RectTransform::ApplyLayout() {
+    ApplyLayout(parentRect());
+}
+
+void RectTransform::ApplyLayout(Rect parentRect) {
     if (auto* canvas = gameObject().GetComponent<Canvas>();
         canvas != nullptr && canvas->isRootCanvas()) {
         return;  // the canvas places itself over the camera's view
     }
-    Vector2 reference = AnchorReference(parentRect(), anchorMin, anchorMax, pivot);
+    Vector2 reference = AnchorReference(parentRect, anchorMin, anchorMax, pivot);
     Vector3& local = transform().localPosition;
     bool movedElsewhere =
         !anchored_ || (laidOut_ && (local.x != written_.x || local.y != written_.y));

@@ -60,8 +60,12 @@ public:
                           Vector2 sizeDelta);
 
     // Writes the object's localPosition from its layout (see above). The canvas calls it down
-    // its tree, parents first, before it draws or routes the pointer.
+    // its tree, parents first, before it draws or routes the pointer, handing each object its
+    // parent's rectangle.
     void ApplyLayout();
+    void ApplyLayout(Rect parentRect);
+    // rect() for a given parent rectangle.
+    Rect RectIn(Rect parentRect) const;
 
     void Fields(FieldVisitor& visitor) override;
 

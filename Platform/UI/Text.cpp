@@ -39,8 +39,7 @@ private:
 
 }  // namespace
 
-bool Text::EnsureLayout(float pixelScale) {
-    Rect r = rectTransform().rect();
+bool Text::EnsureLayout(float pixelScale, Rect r) {
     LayoutKey key{text,
                   font,
                   static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale)),
@@ -127,10 +126,10 @@ std::shared_ptr<Texture> Text::RunTexture(const PlacedRun& run) {
 
 void Text::Draw(const UIDrawContext& context) {
     Color base = DrawnColor(context.alpha);
-    if (base.a <= 0.0f || !EnsureLayout(context.pixelScale)) {
+    Rect r = context.rect;
+    if (base.a <= 0.0f || !EnsureLayout(context.pixelScale, r)) {
         return;
     }
-    Rect r = rectTransform().rect();
     float toLocal = 1.0f / context.pixelScale;
     Color state = stateTint();
     for (const PlacedRun& run : runs_) {
@@ -167,10 +166,10 @@ int Text::LinkIndexAt(Vector2 screenPixel) {
     Canvas* canvas = rectTransform.rootCanvas();
     float pixelScale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
     std::optional<Vector2> local = rectTransform.ScreenPointToLocalPoint(screenPixel);
-    if (!local || !EnsureLayout(pixelScale)) {
+    Rect r = rectTransform.rect();
+    if (!local || !EnsureLayout(pixelScale, r)) {
         return -1;
     }
-    Rect r = rectTransform.rect();
     Vector2 inLabel{(local->x - r.x) * pixelScale, (local->y - r.y) * pixelScale};
     for (const PlacedRun& run : runs_) {
         if (run.link >= 0 && run.box.Contains(inLabel)) {

@@ -65,8 +65,9 @@ private:
     // text, bold, emoji, pixel size
     using RunKey = std::tuple<std::string, bool, bool, int>;
 
-    // Lays the text out for the canvas's pixel scale; false when there is nothing to draw.
-    bool EnsureLayout(float pixelScale);
+    // Lays the text out in its rectangle for the canvas's pixel scale; false when there is
+    // nothing to draw.
+    bool EnsureLayout(float pixelScale, Rect rect);
     std::shared_ptr<Texture> RunTexture(const PlacedRun& run);
 
     bool laidOut_ = false;

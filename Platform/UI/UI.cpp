@@ -21,7 +21,7 @@ public:
             return;
         }
         std::optional<Affine2D> localFromScreen = node.screenFromLocal.Inverse();
-        if (localFromScreen && graphic.HitsLocalPoint(localFromScreen->Apply(point_))) {
+        if (localFromScreen && graphic.HitsLocalPoint(localFromScreen->Apply(point_), node.rect)) {
             hit = &node.object;  // later graphics are drawn above earlier ones
         }
     }

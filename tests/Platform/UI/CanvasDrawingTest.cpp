@@ -12,6 +12,7 @@
 #include "Platform/Render/WorldPass.h"
 #include "Platform/UI/RectMask.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UI.h"
 #include "UIFixture.h"
 
 namespace Platform::Testing {
@@ -53,6 +54,16 @@ TEST_F(CanvasDrawing, TheCanvasCoversTheWorldInSiblingOrder) {
     EXPECT_EQ(At(350, 350), (Rgba{0, 255, 0, 255})) << "the later sibling is on top";
     red->transform().SetAsLastSibling();
     EXPECT_EQ(At(350, 350), (Rgba{255, 0, 0, 255}));
+
+    // A canvas made later but sorted lower draws below, and the pointer sees it so too.
+    canvas->sortingOrder = 5;
+    GameObject* lower = GameObject::Create("LowerCanvas");
+    lower->AddComponent<Canvas>();
+    GameObject* white = Filled("White", {0, 0}, {1080, 1920}, {1, 1, 1, 1}, lower);
+    EXPECT_EQ(At(350, 350), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(At(50, 50), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(UI::Raycast({350, 350}), red);
+    EXPECT_EQ(UI::Raycast({50, 50}), white);
 }
 
 TEST_F(CanvasDrawing, AlphasMultiplyAndTheGreyMaterialDesaturates) {
