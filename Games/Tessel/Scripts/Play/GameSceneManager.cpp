@@ -1,0 +1,413 @@
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string>
+
+#include "Games/Common/TesselData.h"
+#include "Games/Common/TextFormat.h"
+#include "Games/Tessel/Scripts/Board/TesselExtensions.h"
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Play/FloatText.h"
+#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Popup/GameExchange.h"
+#include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
+#include "Games/Tessel/Scripts/Scene/StageOpening.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Layout.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Resources.h"
+#include "Platform/Store/Preferences.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace TesselGame {
+namespace {
+
+constexpr const char* LevelFormat = "<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>";
+constexpr const char* ScoreFormat = "<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>";
+constexpr const char* ExchangeTemplate = "Templates/GameExchange";
+constexpr float kSecondsPerTileUnit = 1.1f;  // two units a tile: 2.2 s per tile
+
+// The stars of a win from the share of time left on the ring.
+std::int32_t StarsForTimeLeft(float fill) {
+    if (fill >= 0.4f) {
+        return 3;
+    }
+    return fill >= 0.25f ? 2 : 1;
+}
+
+// A localized text, or nothing when the lookup fails (logged): a broken language file must not
+// keep the level from starting.
+std::optional<std::string> Localized(const std::string& key) {
+    try {
+        return TesselData::localStringByKey(key);
+    } catch (const std::exception& error) {
+        Platform::Log::Error("no text for " + key + ": " + error.what());
+        return std::nullopt;
+    }
+}
+
+Platform::Text* FirstChildText(Platform::GameObject& object) {
+    if (object.transform().childCount() == 0) {
+        return nullptr;
+    }
+    return object.transform().GetChild(0)->gameObject().GetComponent<Platform::Text>();
+}
+
+}  // namespace
+
+void GameSceneManager::Fields(Platform::FieldVisitor& visitor) {
+    visitor.Field("topAnimationImage1", topAnimationImage1);
+    visitor.Field("topAnimationNumText1", topAnimationNumText1);
+    visitor.Field("topAnimationImage2", topAnimationImage2);
+    visitor.Field("topAnimationNumText2", topAnimationNumText2);
+    visitor.Field("topAnimationImage3", topAnimationImage3);
+    visitor.Field("topAnimationNumText3", topAnimationNumText3);
+    visitor.Field("topAnimationImage4", topAnimationImage4);
+    visitor.Field("topAnimationNumText4", topAnimationNumText4);
+    visitor.Field("beginStageAnimationLabel", beginStageAnimationLabel);
+    visitor.Field("loseTemplateObject", loseTemplateObject);
+    visitor.Field("winTemplateObject", winTemplateObject);
+    visitor.Field("pauseTemplateObject", pauseTemplateObject);
+    visitor.Field("removeNumLabelObject", removeNumLabelObject);
+    visitor.Field("refreshBtnObject", refreshBtnObject);
+    visitor.Field("autoConnnectBtnObject", autoConnnectBtnObject);
+    visitor.Field("useBombBtnObject", useBombBtnObject);
+    visitor.Field("levelLabel", levelLabel);
+    visitor.Field("scoreLabel", scoreLabel);
+    visitor.Field("bottomBar", bottomBar);
+    visitor.Field("topBar", topBar);
+    visitor.Field("explosionObject", explosionObject);
+}
+
+Platform::Rect GameSceneManager::GetWorldRect(Platform::RectTransform& rectTransform) {
+    const std::array<Platform::Vector3, 4> corners = rectTransform.GetWorldCorners();
+    const Platform::Rect local = rectTransform.rect();
+    const Platform::Vector3 scale = rectTransform.transform().lossyScale();
+    return {corners[0].x, corners[0].y, local.width * scale.x, local.height * scale.y};
+}
+
+void GameSceneManager::Awake() {
+    // The board geometry reads the live camera and screen at every call.
+    GameDataManager::SetViewSource([] {
+        ViewMetrics view;
+        if (auto* cameraObject = Platform::GameObject::Find("MainCamera")) {
+            if (auto* camera = cameraObject->GetComponent<Platform::Camera>()) {
+                view.orthographicSize = camera->orthographicSize;
+            }
+        }
+        view.screenWidth = Platform::Screen::width();
+        view.screenHeight = Platform::Screen::height();
+        return view;
+    });
+
+    marginTop = GetWorldRect(Platform::RectTransform::Of(*topBar)).y;
+    const Platform::Rect tools = GetWorldRect(Platform::RectTransform::Of(*bottomBar));
+    marginBottom = (tools.y + tools.height) - tools.height;
+
+    Platform::ObjectRef<GameSceneManager> self(this);
+    if (auto* pause = Platform::GameObject::Find("PauseBtn")) {
+        if (auto* button = pause->GetComponent<Platform::Button>()) {
+            button->onClick.AddListener([self] {
+                if (GameSceneManager* scene = self.get()) {
+                    scene->gameStatus = GameStatus::Popup;
+                }
+            });
+        }
+    }
+    // The press actions the layout's buttons name.
+    RegisterMessage("GamePause", [this](const std::string&) { GamePause(); });
+    RegisterMessage("RefreshMap", [this](const std::string&) { RefreshMap(); });
+    RegisterMessage("AutoConnnect", [this](const std::string&) { AutoConnnect(); });
+    RegisterMessage("UseBomb", [this](const std::string&) { UseBomb(); });
+
+    InitGameData();
+}
+
+void GameSceneManager::InitGameData() {
+    gamePropStatus = GamePropNone;
+    Platform::Time::SetTimeScale(1.0f);
+    const int stored = Platform::Preferences::GetInt(
+        PreferenceKeys::CurrentGameLevel.name, PreferenceKeys::CurrentGameLevel.absentDefault);
+    gameLevels = stored <= 1 ? 1 : stored;
+    Platform::Preferences::SetInt(PreferenceKeys::GameSuspendNum.name, 1);
+    Platform::Log::Info("当前关卡:" + std::to_string(gameLevels));
+
+    GameDataManager::PreloadGameMap(gameLevels);
+    std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(gameLevels);
+    if (!record) {
+        throw std::runtime_error("level " + std::to_string(gameLevels) + " has no record");
+    }
+    mapInfo = std::move(*record);
+    board = Board(GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
+                                                           marginTop, marginBottom));
+    BuildTiles();
+    preSelectedBlock = nullptr;
+
+    const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
+    targetPlayTime = static_cast<float>(filled * 2) * kSecondsPerTileUnit;
+    ShowHeaderSlots();
+}
+
+void GameSceneManager::BuildTiles() {
+    tiles_.clear();
+    tiles_.reserve(board.m_blockInfoList.size());
+    for (std::vector<BlockInfo>& row : board.m_blockInfoList) {
+        std::vector<BlockTile>& tileRow = tiles_.emplace_back();
+        tileRow.reserve(row.size());
+        for (BlockInfo& cell : row) {
+            tileRow.emplace_back(cell);
+        }
+    }
+}
+
+BlockTile* GameSceneManager::TileOf(const BlockInfo& block) {
+    const auto row = static_cast<std::size_t>(block.blockIndex.y);
+    const auto column = static_cast<std::size_t>(block.blockIndex.x);
+    if (row < tiles_.size() && column < tiles_[row].size() &&
+        &tiles_[row][column].block() == &block) {
+        return &tiles_[row][column];
+    }
+    for (std::vector<BlockTile>& tileRow : tiles_) {
+        for (BlockTile& tile : tileRow) {
+            if (&tile.block() == &block) {
+                return &tile;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void GameSceneManager::ShowHeaderSlots() {
+    const std::array<Platform::Image*, 4> images = {
+        topAnimationImage1.get(), topAnimationImage2.get(), topAnimationImage3.get(),
+        topAnimationImage4.get()};
+    const std::array<Platform::Text*, 4> counts = {
+        topAnimationNumText1.get(), topAnimationNumText2.get(), topAnimationNumText3.get(),
+        topAnimationNumText4.get()};
+    const std::vector<KindCountEntry> kinds =
+        TesselExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        // A level with fewer kinds hides the slots it has nothing for.
+        const bool used = k < kinds.size();
+        if (Platform::Text* count = counts[k]) {
+            count->gameObject().SetActive(used);
+            if (used) {
+                count->text = kinds[k].count;
+            }
+        }
+        if (Platform::Image* image = images[k]) {
+            image->gameObject().SetActive(used);
+            if (used) {
+                image->sprite = Platform::Resources::Load<Platform::Sprite>(
+                    BlockTile::AnimalPicture(kinds[k].name));
+            }
+        }
+    }
+}
+
+void GameSceneManager::Start() {
+    gameStatus = GameStatus::OpeningAnimation;
+    bottomBar->SetActive(false);
+    topBar->SetActive(false);
+    PlayOpeningAnimation();
+    if (auto* canvas = Platform::GameObject::Find("Canvas")) {
+        Platform::Log::Info("ddd:" +
+                            FloatText(GetWorldRect(Platform::RectTransform::Of(*canvas)).height));
+    }
+}
+
+void GameSceneManager::PlayOpeningAnimation() {
+    Platform::Text& label = *beginStageAnimationLabel;
+    if (std::optional<std::string> format = Localized("levelInfo")) {
+        label.text = FormatText(*format, std::to_string(gameLevels));
+    }
+    if (Platform::GameObject* counter = removeNumLabelObject.get()) {
+        Platform::Text* caption = FirstChildText(*counter);
+        std::optional<std::string> text = Localized("removeNum");
+        if (caption != nullptr && text) {
+            caption->text = *text;
+        }
+    }
+    auto* opening = label.gameObject().GetComponent<StageOpening>();
+    if (opening == nullptr) {
+        throw std::runtime_error("the opening label has no StageOpening");
+    }
+    Platform::ObjectRef<GameSceneManager> self(this);
+    Platform::ObjectRef<Platform::GameObject> labelObject(&label.gameObject());
+    opening->AddListener([self, labelObject] {
+        Platform::GameObject::Destroy(labelObject.get());
+        if (GameSceneManager* scene = self.get()) {
+            scene->LoadGameScene();
+        }
+    });
+}
+
+void GameSceneManager::LoadGameScene() {
+    bottomBar->SetActive(true);
+    topBar->SetActive(true);
+    Platform::GameObject* ring = Platform::GameObject::Find("CircleBarAnimation");
+    progressAnimationBar = ring != nullptr ? ring->GetComponent<Platform::Image>() : nullptr;
+    gameStatus = GameStatus::Normal;
+    FillBlockToScene(false);
+    UpdateGameUI();
+}
+
+void GameSceneManager::FillBlockToScene(bool isUpdate) {
+    for (std::vector<BlockTile>& row : tiles_) {
+        for (BlockTile& tile : row) {
+            if (tile.block().blockType != BlockType_Fill) {
+                continue;
+            }
+            if (isUpdate) {
+                tile.UpdateTexture();
+            } else {
+                tile.fillTexture();
+            }
+        }
+    }
+}
+
+void GameSceneManager::Update() {
+    CheckGameStatus();
+    if (gameStatus != GameStatus::Normal) {
+        return;
+    }
+    playTime += Platform::Time::deltaTime();
+    UpdateGameElement();
+    TapStep();
+}
+
+void GameSceneManager::UpdateGameElement() {
+    if (Platform::Image* ring = progressAnimationBar.get()) {
+        ring->fillAmount = targetPlayTime > 0.0f
+                               ? Platform::Clamp01((targetPlayTime - playTime) / targetPlayTime)
+                               : 0.0f;
+    }
+}
+
+void GameSceneManager::CheckGameStatus() {
+    if (gameStatus != GameStatus::Normal) {
+        return;
+    }
+    if (board.RemovedCount() > 0 && board.FilledCount() == 0) {
+        gameStatus = GameStatus::Popup;
+        GameWin();
+    } else if (targetPlayTime <= playTime) {
+        gameStatus = GameStatus::Popup;
+        GameLose();
+    }
+}
+
+void GameSceneManager::GameWin() {
+    mapInfo.scoreObtained = currentScore;
+    const Platform::Image* ring = progressAnimationBar.get();
+    const float timeLeft =
+        ring != nullptr
+            ? ring->fillAmount
+            : (targetPlayTime > 0.0f ? (targetPlayTime - playTime) / targetPlayTime : 0.0f);
+    mapInfo.starObtained = StarsForTimeLeft(timeLeft);
+    try {
+        GameDataManager::UpdateMapInfo(mapInfo);
+    } catch (const std::exception& error) {
+        // The player still sees the win; the record keeps its earlier result.
+        Platform::Log::Error("cannot store the result of level " + std::to_string(gameLevels) +
+                             ": " + error.what());
+    }
+    ShowEndOfLevelPopup(winTemplateObject, true);
+}
+
+void GameSceneManager::GameLose() {
+    ShowEndOfLevelPopup(loseTemplateObject, false);
+}
+
+void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won) {
+    Platform::GameObject* popup = Platform::Instantiate(popupTemplate);
+    if (auto* status = popup->GetComponent<GamePopStatus>()) {
+        status->showStarAchievement = won;
+        status->currentScore = won ? mapInfo.scoreObtained : currentScore;
+        if (won) {
+            status->starObtained = mapInfo.starObtained;
+        }
+    }
+    GameCommon::ShowPopupObject(*popup);
+    StartCoroutine(DelayShowInterstitialAds());
+    if (levelEnded) {
+        levelEnded(won);
+    }
+}
+
+void GameSceneManager::GamePause() {
+    gameStatus = GameStatus::Popup;
+    Platform::GameObject* popup = Platform::Instantiate(pauseTemplateObject);
+    GameCommon::ShowPopupObject(*popup);
+}
+
+void GameSceneManager::ShowExchangeView(GamePropStatus type) {
+    gameStatus = GameStatus::Popup;
+    Platform::GameObject* popup = Platform::Layout::Instantiate(ExchangeTemplate);
+    popup->name = "GameExchange";
+    if (auto* exchange = popup->GetComponent<GameExchange>()) {
+        exchange->updateContentTextLabel(type);
+    }
+    GameCommon::ShowPopupObject(*popup);
+}
+
+void GameSceneManager::UpdateGameUI() {
+    if (Platform::GameObject* counter = removeNumLabelObject.get()) {
+        if (auto* label = counter->GetComponent<Platform::Text>()) {
+            label->text = std::to_string(board.RemovedCount());
+        }
+    }
+    UpdateBottomToolsBar(refreshBtnObject.get(), GameData::RefreshMapNum());
+    UpdateBottomToolsBar(autoConnnectBtnObject.get(), GameData::AutoConnectNum());
+    UpdateBottomToolsBar(useBombBtnObject.get(), GameData::UseBombNum());
+    if (Platform::Text* label = levelLabel.get()) {
+        label->text = FormatText(LevelFormat, std::to_string(gameLevels));
+    }
+    if (Platform::Text* label = scoreLabel.get()) {
+        label->text = FormatText(ScoreFormat, std::to_string(currentScore));
+    }
+}
+
+void GameSceneManager::UpdateBottomToolsBar(Platform::GameObject* toolsGameObect, int showNum) {
+    if (toolsGameObect == nullptr) {
+        return;
+    }
+    const std::shared_ptr<Platform::Material> material =
+        showNum <= 0 ? Platform::Resources::Load<Platform::Material>("Materials/TesselGray")
+                     : nullptr;
+    for (const char* path : {"Button", "Icon", "CircleBg/Circle", "CircleBg/Circle/Circle"}) {
+        if (Platform::Transform* child = toolsGameObect->transform().Find(path)) {
+            if (auto* image = child->gameObject().GetComponent<Platform::Image>()) {
+                image->material = material;
+            }
+        }
+    }
+    if (Platform::Transform* child = toolsGameObect->transform().Find("CircleBg/Text")) {
+        if (auto* label = child->gameObject().GetComponent<Platform::Text>()) {
+            label->text = std::to_string(std::max(showNum, 0));
+        }
+    }
+}
+
+Platform::Routine GameSceneManager::DelayShowInterstitialAds() {
+    co_await Platform::Seconds{1.0f};
+    if (Platform::GameObject::Find("AdsManager") == nullptr) {
+        TESSEL_LOG_DEBUG("no AdsManager: no interstitial ad after the level");
+        co_return;
+    }
+}
+
+}  // namespace TesselGame

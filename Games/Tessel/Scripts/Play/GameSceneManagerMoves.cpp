@@ -1,0 +1,191 @@
+// The play screen's moves: taps, the pairing of two tiles, the removal of a pair and the tools.
+
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+
+#include <optional>
+
+#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Input.h"
+#include "Platform/Render/Camera.h"
+
+namespace TesselGame {
+
+void GameSceneManager::TapStep() {
+    if (!Platform::Input::GetMouseButtonDown(0)) {
+        return;
+    }
+    const Platform::Camera* camera = Platform::Camera::main();
+    if (camera == nullptr) {
+        return;
+    }
+    const Platform::Vector3 world = camera->ScreenToWorldPoint(Platform::Input::mousePosition());
+    BlockInfo* tapped = board.blockByPosition({world.x, world.y});
+    if (tapped == nullptr || tapped->blockType != BlockType_Fill) {
+        return;
+    }
+    if (gamePropStatus == GamePropBomb) {
+        BombTap(*tapped);
+        return;
+    }
+    BlockTile* tile = TileOf(*tapped);
+    if (tile == nullptr) {
+        return;
+    }
+    if (tapped != preSelectedBlock) {
+        GameCommon::PlayAudioClip("tesselChoose", &gameObject());
+        // The tap record: this screen and the tapped cell. The pairing step compares with
+        // whatever is selected when the squeeze ends, not when the tap came.
+        Platform::ObjectRef<GameSceneManager> self(this);
+        tile->toggleSelected(true, [self, tapped] {
+            if (GameSceneManager* scene = self.get()) {
+                scene->PairingStep(*tapped);
+            }
+        });
+    } else {
+        GameCommon::PlayAudioClip("tesselCancelBlock", &gameObject());
+        tile->toggleSelected(true, {});
+        preSelectedBlock = nullptr;
+    }
+}
+
+void GameSceneManager::PairingStep(BlockInfo& tapped) {
+    // A tile removed during its squeeze (a tool, the last frame of its object) pairs with nothing,
+    // and a removed tile is no selection to pair with.
+    if (tapped.blockType != BlockType_Fill) {
+        return;
+    }
+    if (preSelectedBlock != nullptr && preSelectedBlock->blockType != BlockType_Fill) {
+        preSelectedBlock = nullptr;
+    }
+    if (preSelectedBlock == nullptr) {
+        preSelectedBlock = &tapped;
+        return;
+    }
+    BlockInfo& earlier = *preSelectedBlock;
+    const std::vector<GridPoint> path = board.CheckToPointCanRemove(earlier, tapped);
+    if (!path.empty()) {
+        GameCommon::PlayAudioClip("tesselDeleteicon", &gameObject());
+        ConnectTwoBlock(earlier, tapped, path);
+        return;
+    }
+    const bool sameAnimal = earlier.animationName == tapped.animationName;
+    if (sameAnimal) {
+        GameCommon::PlayAudioClip("error", &gameObject());
+    }
+    if (BlockTile* tile = TileOf(earlier)) {
+        tile->toggleSelected(false, {});
+    }
+    preSelectedBlock = &tapped;
+    if (sameAnimal) {
+        PlayShakeAnimation();
+    }
+}
+
+void GameSceneManager::ConnectTwoBlock(BlockInfo& firstBlock, BlockInfo& secondBlock,
+                                       const std::vector<GridPoint>& linePointList) {
+    preSelectedBlock = nullptr;
+    const Platform::Vector3 firstAt = TileWorldPosition(firstBlock);
+    const std::int32_t points = board.RemovePair(firstBlock, secondBlock);
+    BlockTile* firstTile = TileOf(firstBlock);
+    BlockTile* secondTile = TileOf(secondBlock);
+    // The objects live on for a moment; the cells forget them now.
+    if (firstTile != nullptr) {
+        firstTile->ReleaseTileObject(kPairDestroyDelay);
+    }
+    if (secondTile != nullptr) {
+        secondTile->ReleaseTileObject(kPairDestroyDelay);
+    }
+    drawAnimationLine(linePointList);
+    PlayExplosion(firstAt);
+    currentScore += points;
+    UpdateGameUI();
+}
+
+Platform::Vector3 GameSceneManager::TileWorldPosition(const BlockInfo& block) {
+    if (BlockTile* tile = TileOf(block)) {
+        if (Platform::GameObject* object = tile->tileObject()) {
+            return object->transform().position();
+        }
+    }
+    const Platform::Vector2 centre = block.rect.center();
+    return {centre.x, centre.y, 0.0f};
+}
+
+void GameSceneManager::DropSelection() {
+    if (preSelectedBlock == nullptr) {
+        return;
+    }
+    if (BlockTile* tile = TileOf(*preSelectedBlock)) {
+        tile->toggleSelected(false, {});
+    }
+    preSelectedBlock = nullptr;
+}
+
+bool GameSceneManager::ToolAvailable(int count, GamePropStatus type) {
+    if (count > 0) {
+        return true;
+    }
+    GameCommon::PlayAudioClip("tesselWarning", &gameObject());
+    ShowExchangeView(type);
+    return false;
+}
+
+void GameSceneManager::RefreshMap() {
+    if (!ToolAvailable(GameData::RefreshMapNum(), GamePropRefreshMap)) {
+        return;
+    }
+    GameCommon::PlayAudioClip("tesselRefresh", &gameObject());
+    GameData::UpdateRefreshMapNum(-1);
+    DropSelection();
+    board.Shuffle();
+    FillBlockToScene(true);
+    UpdateGameUI();
+}
+
+void GameSceneManager::AutoConnnect() {
+    if (!ToolAvailable(GameData::AutoConnectNum(), GamePropAutoConnect)) {
+        return;
+    }
+    GameCommon::PlayAudioClip("tesselDeleteicon", &gameObject());
+    GameData::UpdateAutoConnectNum(-1);
+    DropSelection();
+    if (std::optional<JoinablePair> pair = board.FindFirstJoinablePair()) {
+        ConnectTwoBlock(*pair->first, *pair->second, pair->path);
+    } else {
+        // Nothing to remove, but the tool is spent: the bar must show its new count.
+        UpdateGameUI();
+    }
+}
+
+void GameSceneManager::UseBomb() {
+    if (!ToolAvailable(GameData::UseBombNum(), GamePropBomb)) {
+        return;
+    }
+    GameCommon::PlayAudioClip("tesselSelectbomb", &gameObject());
+    DropSelection();
+    gamePropStatus = GamePropBomb;
+}
+
+void GameSceneManager::BombTap(BlockInfo& tapped) {
+    GameCommon::PlayAudioClip("tesselUsingbomb", &gameObject());
+    for (BlockInfo* cell : board.BombTargets(tapped)) {
+        PlayExplosion(TileWorldPosition(*cell));
+        currentScore += kBombTileScore;
+        if (BlockTile* tile = TileOf(*cell)) {
+            tile->BlockDestroy();
+        } else {
+            Board::DestroyBlock(*cell);
+        }
+        // A squeeze that ended while the bomb was armed may have selected a bombed tile.
+        if (preSelectedBlock == cell) {
+            preSelectedBlock = nullptr;
+        }
+    }
+    gamePropStatus = GamePropNone;
+    GameData::UpdateUseBombNum(-1);
+    UpdateGameUI();
+}
+
+}  // namespace TesselGame
