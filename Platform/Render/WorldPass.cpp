@@ -1,6 +1,7 @@
 #include "Platform/Render/WorldPass.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "Platform/Core/Component.h"
@@ -16,40 +17,57 @@ namespace {
 
 int installed = 0;
 
-void CollectDrawables(const GameObject& object, std::vector<const WorldDrawable*>& out) {
-    if (!object.activeSelf() || object.destroyRequested()) {
-        return;
-    }
-    for (const auto& component : object.components()) {
-        if (!component->enabled) {
-            continue;
+// Where a drawable stands in a depth-first walk: the active scene before the objects kept
+// across loads, then the sibling indices from the top-level object down, then its place among
+// its object's components, which come before the object's children.
+std::vector<int> HierarchyKey(const Component& component) {
+    const GameObject& object = component.gameObject();
+    const auto& components = object.components();
+    std::vector<int> key;  // built from the end
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i].get() == &component) {
+            key.push_back(static_cast<int>(i));
         }
-        if (const auto* drawable = dynamic_cast<const WorldDrawable*>(component.get())) {
-            out.push_back(drawable);
-        }
     }
-    const Transform& place = object.transform();
-    for (int i = 0; i < place.childCount(); ++i) {
-        CollectDrawables(place.GetChild(i)->gameObject(), out);
+    key.push_back(0);  // below every child, whose indices count from 1
+    const Transform* at = &object.transform();
+    for (; at->parent() != nullptr; at = at->parent()) {
+        key.push_back(at->GetSiblingIndex() + 1);
     }
+    key.push_back(at->GetSiblingIndex() + 1);
+    key.push_back(at->gameObject().scene() == &SceneManager::activeScene() ? 0 : 1);
+    std::reverse(key.begin(), key.end());
+    return key;
 }
+
+struct Placed {
+    int order;
+    std::vector<int> hierarchy;
+    const WorldDrawable* drawable;
+};
 
 void DrawWorld(Renderer& renderer) {
     const Camera* camera = Camera::main();
     if (camera == nullptr) {
         return;
     }
-    std::vector<const WorldDrawable*> drawables;
-    for (GameObject* root : SceneManager::activeScene().GetRootGameObjects()) {
-        CollectDrawables(*root, drawables);
+    std::vector<Placed> placed;
+    for (const WorldDrawable* drawable : WorldDrawable::All()) {
+        const auto* component = dynamic_cast<const Component*>(drawable);
+        if (component == nullptr || !component->enabled) {
+            continue;
+        }
+        const GameObject& object = component->gameObject();
+        if (!object.activeInHierarchy() || object.destroyRequested()) {
+            continue;
+        }
+        placed.push_back({drawable->drawingOrder(), HierarchyKey(*component), drawable});
     }
-    // Stable: equal orders keep the hierarchy order they were collected in.
-    std::stable_sort(drawables.begin(), drawables.end(),
-                     [](const WorldDrawable* a, const WorldDrawable* b) {
-                         return a->drawingOrder() < b->drawingOrder();
-                     });
-    for (const WorldDrawable* drawable : drawables) {
-        drawable->Draw(renderer, *camera);
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.order, a.hierarchy) < std::tie(b.order, b.hierarchy);
+    });
+    for (const Placed& item : placed) {
+        item.drawable->Draw(renderer, *camera);
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Core/ComponentRegistry.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Layout.h"
+#include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/LineRenderer.h"
@@ -102,6 +105,31 @@ TEST_F(WorldDrawing, HigherOrdersCoverLowerOnesAndEqualOrdersFollowTheHierarchy)
     EXPECT_EQ(At(50, 100), Red) << "the child of the first object is still below the second";
     child->sortingOrder = 2;
     EXPECT_EQ(At(50, 100), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(WorldDrawing, AnObjectIsDrawnBeforeItsChildren) {
+    SpriteRenderer* parent = MakeSprite("Red", {0, 0});
+    SpriteRenderer* child = MakeSprite("White", {0, 0}, &parent->transform());
+    child->color = {0, 1, 0, 1};
+    EXPECT_EQ(At(50, 100), Green);
+}
+
+TEST_F(WorldDrawing, ObjectsKeptAcrossSceneLoadsAreStillDrawn) {
+    Layout::SetReader([](const std::string& name) -> std::optional<std::string> {
+        return name == "Empty" ? std::optional<std::string>(R"({"objects": [
+            {"name": "MainCamera", "position": [0, 0, -10],
+             "components": [{"type": "Camera", "orthographicSize": 1}]}]})")
+                               : std::nullopt;
+    });
+    ComponentRegistry::Register<Camera>("Camera");
+    SpriteRenderer* kept = MakeSprite("Red", {0, 0});
+    GameObject::DontDestroyOnLoad(&kept->gameObject());
+    MakeSprite("White", {0.3f, 0});
+    SceneManager::LoadScene("Empty");
+    loop.Step(FrameLoop::DefaultStep);
+    Layout::SetReader(nullptr);
+    EXPECT_EQ(At(80, 100), Black) << "the old scene is gone";
+    EXPECT_EQ(At(50, 100), Red);
 }
 
 TEST_F(WorldDrawing, InactiveObjectsAndDisabledDrawersAreNotDrawn) {
