@@ -28,8 +28,6 @@ public:
     bool IsInState(std::string_view name, int layer = 0) const;
     // Plays a state from its start; an unknown name is logged and changes nothing.
     void Play(std::string_view stateName);
-    // Seconds into the current state.
-    float stateTime() const { return time_; }
 
     void Awake() override;
     void Update() override;

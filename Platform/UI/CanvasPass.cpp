@@ -47,11 +47,4 @@ void CanvasPass::Install() {
     }
 }
 
-void CanvasPass::Uninstall() {
-    if (installed != 0) {
-        Renderer::RemovePass(installed);
-        installed = 0;
-    }
-}
-
 }  // namespace Platform

@@ -8,7 +8,6 @@ class CanvasPass {
 public:
     // Registers the pass with the renderer; again is harmless.
     static void Install();
-    static void Uninstall();
 };
 
 }  // namespace Platform

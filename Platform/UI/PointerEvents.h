@@ -14,7 +14,6 @@ struct PointerEventData {
     Vector2 pressPosition;
     Vector2 delta;             // since the previous event of this press
     float scrollDelta = 0.0f;  // wheel steps, positive away from the user
-    int button = 0;
     bool dragging = false;
     ObjectRef<GameObject> pointerPress;  // the object that took the press
     ObjectRef<GameObject> pointerDrag;   // the object that takes the drag

@@ -42,7 +42,6 @@ public:
         std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
     void Invoke(Args... args) const;
 
