@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <ostream>
@@ -31,6 +32,8 @@ namespace Platform {
 namespace {
 
 constexpr const char* PackagedArchive = "data.zip";
+
+std::atomic<bool> g_quitRequested{false};
 
 std::string SizeProblem() {
     return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
@@ -205,7 +208,12 @@ bool Application::MountPackagedData() {
     return true;
 }
 
+void Application::Quit() {
+    g_quitRequested = true;
+}
+
 int Application::Run() {
+    g_quitRequested = false;
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     if (!options_.dataDir.empty()) {
         try {
@@ -272,11 +280,14 @@ int Application::RunHeadless() {
             if (!started.FirstSceneOk()) {
                 exitCode = ExitFailure;
             } else {
-                loop.Run(options_.frames.value_or(ScreenshotFrames) - 1);
+                const int frames = options_.frames.value_or(ScreenshotFrames);
+                for (int frame = 1; frame < frames && !g_quitRequested; ++frame) {
+                    loop.Step(FrameLoop::DefaultStep);
+                }
             }
         } else {
             // No frame count: run in real time until interrupted.
-            for (bool running = true; running && started.FirstSceneOk();) {
+            for (bool running = true; running && !g_quitRequested && started.FirstSceneOk();) {
                 loop.Step(FrameLoop::DefaultStep);
                 SDL_Event event;
                 while (SDL_PollEvent(&event) != 0) {
@@ -331,7 +342,7 @@ int Application::RunWindow() {
                         exitCode = ExitFailure;
                         return false;
                     }
-                    return framesLeft < 0 || --framesLeft > 0;
+                    return !g_quitRequested && (framesLeft < 0 || --framesLeft > 0);
                 });
             }
         }

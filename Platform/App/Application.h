@@ -43,6 +43,10 @@ public:
                                       std::ostream& err);
     const ApplicationOptions& options() const { return options_; }
 
+    // Ends the run once the frame in progress is over, from game code (an automatic player that
+    // is done). Safe to call at any time; a run with a frame count stops early.
+    static void Quit();
+
     int Run(int argc, char** argv);
     // Run after ParseArguments: the program itself.
     int Run();
