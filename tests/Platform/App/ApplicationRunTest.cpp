@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "../Render/RenderTestSupport.h"
 #include "Platform/App/Application.h"
 #include "Platform/Base/Log.h"
@@ -48,7 +50,12 @@ protected:
         return app.Run();
     }
 
-    const fs::path root = fs::temp_directory_path() / "tessel-application-run";
+    // One folder per test and process: ctest runs tests side by side.
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("tessel-run-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(getpid()));
     const fs::path shot = root / "shot.png";
 };
 

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 #include "Platform/Base/Log.h"
 #include "Platform/Render/Texture.h"
@@ -50,7 +53,8 @@ TEST_F(OffscreenRenderer, CaptureIsAPngOfTheScreenWithTheOriginAtTheLowerLeft) {
     });
     ASSERT_TRUE(renderer->DrawFrame(Blue));
 
-    const auto file = std::filesystem::temp_directory_path() / "tessel-renderer-capture.png";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("tessel-capture-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(renderer->SavePng(file.string()));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
