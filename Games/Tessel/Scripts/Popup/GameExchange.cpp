@@ -104,7 +104,6 @@ void GameExchange::GrantReward() {
 
 void GameExchange::Fields(Platform::FieldVisitor& visitor) {
     visitor.Field("noticeLabel", noticeLabel);
-    visitor.Field("type", type);
 }
 
 }  // namespace TesselGame
