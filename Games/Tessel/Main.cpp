@@ -1,10 +1,55 @@
 // The tessel program: the platform's application shell with the game's screens registered.
 
+#include <iostream>
+#include <string>
+
+#include "Games/Common/CommonComponents.h"
+#include "Games/Tessel/Scripts/Play/Autoplay.h"
+#include "Games/Tessel/Scripts/Play/PlayComponents.h"
+#include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Popup/PopupComponents.h"
+#include "Games/Tessel/Scripts/Scene/SceneComponents.h"
 #include "Platform/App/Application.h"
+#include "Platform/App/CommandLine.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Store/Preferences.h"
 
 int main(int argc, char** argv) {
-    // Until the game's own screens are registered, the first scene is the demonstration of
-    // every drawing piece.
-    Platform::Application app("tessel", TESSEL_VERSION, "Demo", TESSEL_DATA_DIR);
+    // Until the home screen and the level map are in, the game opens on the play screen.
+    Platform::Application app("tessel", TESSEL_VERSION, "GameScene", TESSEL_DATA_DIR);
+
+    int level = 1;
+    bool autoplay = false;
+    app.AddFlag("--level", "N", "the level the play screen opens with (default 1)",
+                [&level](const std::string& value) -> std::string {
+                    const auto number = Platform::CommandLine::ParseInt(value, 1, 100000);
+                    if (!number) {
+                        return "expected a level number from 1";
+                    }
+                    level = *number;
+                    return "";
+                });
+    app.AddSwitch("--autoplay",
+                  "play the level by itself, print \"level N: win|lose score S stars K time T\" "
+                  "and exit",
+                  [&autoplay] { autoplay = true; });
+
+    app.OnStart([&] {
+        TesselGame::RegisterCommonComponents();
+        TesselGame::RegisterSceneComponents();
+        TesselGame::RegisterPopupComponents();
+        TesselGame::RegisterPlayComponents();
+        // What the home screen writes on a first run, since the play screen comes first here.
+        TesselGame::GameData::InitGameData();
+        Platform::Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name, level);
+        if (autoplay) {
+            Platform::GameObject* player = Platform::GameObject::Create("Autoplay");
+            Platform::GameObject::DontDestroyOnLoad(player);
+            auto* autoplayer = player->AddComponent<TesselGame::Autoplay>();
+            autoplayer->report = [](const std::string& line) { std::cout << line << std::endl; };
+            autoplayer->finished = [] { Platform::Application::Quit(); };
+        }
+    });
     return app.Run(argc, argv);
 }

@@ -1,0 +1,133 @@
+#include "Games/Tessel/Scripts/Play/Autoplay.h"
+
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "Games/Tessel/Scripts/Board/JoinablePair.h"
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+#include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Input.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace TesselGame {
+namespace {
+
+// Whether the screen is still there and playing.
+bool Playing(const Platform::ObjectRef<GameSceneManager>& scene) {
+    const GameSceneManager* screen = scene.get();
+    return screen != nullptr && screen->gameStatus == GameStatus::Normal;
+}
+
+}  // namespace
+
+std::string Autoplay::ResultLine(int level, bool won, int score, int stars, float playSeconds) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", playSeconds);
+    return "level " + std::to_string(level) + ": " + (won ? "win" : "lose") + " score " +
+           std::to_string(score) + " stars " + std::to_string(stars) + " time " + time;
+}
+
+void Autoplay::Start() {
+    StartCoroutine(Play());
+}
+
+void Autoplay::Hook(GameSceneManager& scene) {
+    scene_ = &scene;
+    Platform::ObjectRef<Autoplay> self(this);
+    scene.levelEnded = [self](bool won) {
+        Autoplay* player = self.get();
+        GameSceneManager* screen = player != nullptr ? player->scene_.get() : nullptr;
+        if (screen == nullptr || player->done_) {
+            return;
+        }
+        player->done_ = true;
+        const int stars = won ? screen->mapInfo.starObtained : 0;
+        if (player->report) {
+            player->report(
+                ResultLine(screen->gameLevels, won, screen->currentScore, stars, screen->playTime));
+        }
+        if (player->finished) {
+            player->finished();
+        }
+    };
+}
+
+void Autoplay::PressWorldPoint(Platform::Vector2 world) {
+    const Platform::Camera* camera = Platform::Camera::main();
+    if (camera == nullptr) {
+        return;
+    }
+    const Platform::Vector2 pixel = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    Platform::Input::FeedPointerDown(pixel);
+    Platform::Input::FeedPointerUp(pixel);
+}
+
+void Autoplay::PressCell(const BlockInfo& cell) {
+    PressWorldPoint(cell.rect.center());
+}
+
+void Autoplay::PressObject(Platform::GameObject& object) {
+    Platform::RectTransform& rect = Platform::RectTransform::Of(object);
+    const Platform::Vector2 pixel = rect.ScreenFromLocal().Apply(rect.rect().center());
+    Platform::Input::FeedPointerDown(pixel);
+    Platform::Input::FeedPointerUp(pixel);
+}
+
+Platform::Routine Autoplay::Play() {
+    while (scene_.get() == nullptr) {
+        if (Platform::GameObject* object = Platform::GameObject::Find("GameDataObject")) {
+            if (auto* scene = object->GetComponent<GameSceneManager>()) {
+                Hook(*scene);
+                break;
+            }
+        }
+        co_await Platform::NextFrame{};
+    }
+    const Platform::ObjectRef<GameSceneManager> scene = scene_;
+    while (!done_ && scene.get() != nullptr) {
+        co_await Platform::NextFrame{};
+        if (!Playing(scene)) {
+            continue;
+        }
+        std::optional<JoinablePair> pair = scene->board.FindFirstJoinablePair();
+        if (pair) {
+            BlockInfo* first = pair->first;
+            BlockInfo* second = pair->second;
+            if (scene->preSelectedBlock != first) {
+                PressCell(*first);
+                // The selection counts once the squeeze has ended and paired it.
+                const float pressedAt = Platform::Time::time();
+                Platform::WaitUntil paired{[scene, first, pressedAt] {
+                    return !Playing(scene) || scene->preSelectedBlock == first ||
+                           Platform::Time::time() - pressedAt > AnswerTimeout;
+                }};
+                co_await std::move(paired);
+                if (!Playing(scene) || scene->preSelectedBlock != first) {
+                    continue;
+                }
+            }
+            PressCell(*second);
+            const float pressedAt = Platform::Time::time();
+            Platform::WaitUntil removed{[scene, second, pressedAt] {
+                return !Playing(scene) || second->blockType != BlockType_Fill ||
+                       Platform::Time::time() - pressedAt > AnswerTimeout;
+            }};
+            co_await std::move(removed);
+        } else if (GameData::RefreshMapNum() > 0) {
+            if (Platform::GameObject* tool = scene->refreshBtnObject.get()) {
+                Platform::Transform* button = tool->transform().Find("Button");
+                PressObject(button != nullptr ? button->gameObject() : *tool);
+            }
+            co_await Platform::Seconds{0.1f};
+        } else {
+            // Nothing to join and nothing to shuffle with: the time runs out.
+            co_await Platform::Seconds{0.5f};
+        }
+    }
+}
+
+}  // namespace TesselGame

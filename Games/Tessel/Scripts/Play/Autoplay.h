@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Platform/Base/Math.h"
+#include "Platform/Core/Behaviour.h"
+#include "Platform/Core/ObjectRef.h"
+
+namespace TesselGame {
+
+class GameSceneManager;
+struct BlockInfo;
+
+// Plays the level of the play screen by itself, the way a player would: it presses the pointer
+// at the centres of two tiles, waits for each squeeze to end, and uses the shuffle button when
+// no pair can be joined (or, with no shuffle left, waits for the time to run out). The path
+// finder only chooses which two tiles to press. When the win or loss popup opens it reports one
+// line, "level N: win|lose score S stars K time T", and is finished.
+//
+// Lives on an object kept across scene loads, so it can be made before the play screen exists.
+class Autoplay : public Platform::Behaviour {
+public:
+    // Longest wait for the screen to answer a press before choosing again, in game seconds.
+    static constexpr float AnswerTimeout = 2.0f;
+
+    // Receives the result line; the game prints it.
+    std::function<void(const std::string& line)> report;
+    // Runs once the result has been reported; the game ends the program.
+    std::function<void()> finished;
+
+    static std::string ResultLine(int level, bool won, int score, int stars, float playSeconds);
+
+    void Start() override;
+
+private:
+    Platform::Routine Play();
+    void Hook(GameSceneManager& scene);
+    // A press and release at a point of the world, in screen pixels through the main camera.
+    static void PressWorldPoint(Platform::Vector2 world);
+    static void PressCell(const BlockInfo& cell);
+    // A press and release on a UI object's centre.
+    static void PressObject(Platform::GameObject& object);
+
+    Platform::ObjectRef<GameSceneManager> scene_;
+    bool done_ = false;
+};
+
+}  // namespace TesselGame
