@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
+#include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
+#include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Platform/UI/Image.h"
+
+namespace TesselGame::Testing {
+namespace {
+
+class LevelEndTest : public PlaySceneTest {
+protected:
+    // Clears the single pair once the ring shows `timeLeft` of the time, and lets the next
+    // frame find the cleared board.
+    void ClearWithTimeLeft(float timeLeft) {
+        GameSceneManager& scene = game();
+        scene.playTime = scene.targetPlayTime * (1.0f - timeLeft);
+        scene.UpdateGameElement();
+        scene.ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
+        Step();
+    }
+    static GamePopStatus* EndPopup(const char* name) {
+        Platform::GameObject* popup = Platform::GameObject::Find(name);
+        return popup != nullptr ? popup->GetComponent<GamePopStatus>() : nullptr;
+    }
+};
+
+TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) {
+    const struct {
+        float timeLeft;
+        int stars;
+    } bands[] = {{0.9f, 3}, {0.41f, 3}, {0.39f, 2}, {0.26f, 2}, {0.24f, 1}, {0.01f, 1}};
+    for (const auto& band : bands) {
+        SCOPED_TRACE(band.timeLeft);
+        MapInfo earlier = Record(1, SinglePair);
+        earlier.scoreObtained = 99999;
+        earlier.starObtained = 3;
+        GameDataManager::UpdateMapInfo(earlier);
+        Platform::Preferences::SetInt(PreferenceKeys::CurrentGameLevel.name, 1);
+        Platform::SceneManager::LoadScene("GameScene");
+        Step();
+        PlayThroughOpening();
+
+        ClearWithTimeLeft(band.timeLeft);
+        EXPECT_EQ(game().gameStatus, GameStatus::Popup);
+        GamePopStatus* popup = EndPopup("WinPopup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->showStarAchievement);
+        EXPECT_EQ(popup->starObtained, band.stars);
+        EXPECT_EQ(popup->currentScore, 200);
+        EXPECT_EQ(popup->transform().parent()->gameObject().name, "PopupCanvas");
+        const std::optional<MapInfo> stored = GameDataManager::BaseMapInfoByLevels(1);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->starObtained, band.stars);
+        EXPECT_EQ(stored->scoreObtained, 200);
+        EXPECT_EQ(stored->m_blockBaseInfoList, earlier.m_blockBaseInfoList);
+    }
+}
+
+TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
+    Start(SinglePair);
+    const std::optional<MapInfo> before = GameDataManager::BaseMapInfoByLevels(1);
+    StepSeconds(4.3);
+    EXPECT_EQ(game().gameStatus, GameStatus::Normal);
+    StepSeconds(0.2);
+    EXPECT_EQ(game().gameStatus, GameStatus::Popup);
+    GamePopStatus* popup = EndPopup("LosePopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->showStarAchievement);
+    EXPECT_EQ(popup->currentScore, 0);
+    EXPECT_EQ(EndPopup("WinPopup"), nullptr);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1), before);
+
+    Tap(0, 0);
+    EXPECT_FALSE(Cell(0, 0).selected) << "no taps once the level is over";
+}
+
+TEST_F(LevelEndTest, BoardClearedAsTheTimeRunsOutIsAWin) {
+    Start(SinglePair);
+    // The time runs out in this frame, after its end test; the pair goes before the next one.
+    game().playTime = game().targetPlayTime - 0.5f * Platform::FrameLoop::DefaultStep;
+    Step();
+    ASSERT_GE(game().playTime, game().targetPlayTime);
+    game().ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
+    StepSeconds(0.5);
+    EXPECT_NE(EndPopup("WinPopup"), nullptr);
+    EXPECT_EQ(EndPopup("LosePopup"), nullptr);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1)->starObtained, 1);
+}
+
+TEST_F(LevelEndTest, PauseStopsTheTimeUntilItsPopupCloses) {
+    Start(MixedBoard);
+    Press("Canvas/TopBar/PauseBtn");
+    EXPECT_EQ(game().gameStatus, GameStatus::Popup);
+    Platform::GameObject* pause = Platform::GameObject::Find("PausePopup");
+    ASSERT_NE(pause, nullptr);
+    const float pausedAt = game().playTime;
+    StepSeconds(2.0);
+    EXPECT_EQ(game().playTime, pausedAt);
+
+    Platform::ObjectRef<Platform::GameObject> popup(pause);
+    pause->GetComponent<PopupObject>()->Close();
+    EXPECT_EQ(game().gameStatus, GameStatus::Normal);
+    StepSeconds(1.0);
+    EXPECT_NEAR(game().playTime, pausedAt + 1.0f, 0.05f);
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {
+    GameDataManager::UpdateMapInfo(Record(8, MixedBoard));
+    Start(SinglePair, 7);
+    ClearWithTimeLeft(0.5f);
+    GamePopStatus* popup = EndPopup("WinPopup");
+    ASSERT_NE(popup, nullptr);
+    popup->NextLevel();
+    ASSERT_TRUE(StepUntil([this] {
+        Platform::GameObject* object = Platform::GameObject::Find("GameDataObject");
+        return object != nullptr && object->GetComponent<GameSceneManager>()->gameLevels == 8;
+    }));
+    EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name), 8);
+    PlayThroughOpening();
+    EXPECT_EQ(game().board.FilledCount(), 24);
+    EXPECT_EQ(game().currentScore, 0);
+}
+
+}  // namespace
+}  // namespace TesselGame::Testing
