@@ -35,6 +35,7 @@ public:
 
     explicit DesktopHost(DesktopHostSettings settings);
 
+    using HostActivity::Call;
     void Call(const std::string& methodName, const HostArguments& args) override;
 
     // A POSIX locale as a language code: "zh_CN.UTF-8" is "zh_cn", "zh_TW" "zh_tw", "zh_HK"

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Platform/Assets/TemporaryFolder.h"
+#include "Platform/Assets/WritableFolder.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/Behaviour.h"
+#include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/GameObject.h"
+
+namespace TesselGame::Testing {
+namespace {
+
+using Locale = std::map<std::string, std::string>;
+
+// Sets the locale variables for a test and puts the old values back.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const Locale& values) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* old = std::getenv(name);
+            saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+            const auto given = values.find(name);
+            if (given != values.end()) {
+                setenv(name, given->second.c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+    }
+    ~ScopedLocale() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST(DesktopHostLocale, MapsToTheGamesLanguageCodes) {
+    const std::map<std::string, std::string> expected = {{"zh_CN.UTF-8", "zh_cn"},
+                                                         {"zh_TW", "zh_tw"},
+                                                         {"zh_HK.Big5", "zh_hk"},
+                                                         {"zh_SG.UTF-8", "zh"},
+                                                         {"en_US.UTF-8", "en"},
+                                                         {"en_GB", "en"},
+                                                         {"de_DE@euro", "de"},
+                                                         {"FR", "fr"},
+                                                         {"C", "c"},
+                                                         {"", ""}};
+    for (const auto& [locale, code] : expected) {
+        EXPECT_EQ(DesktopHost::LanguageFromLocale(locale), code) << "locale " << locale;
+    }
+}
+
+TEST(DesktopHostLocale, MessagesLanguageComesFromTheFirstVariableSet) {
+    {
+        ScopedLocale locale(
+            Locale{{"LC_ALL", "zh_TW.UTF-8"}, {"LC_MESSAGES", "en_US"}, {"LANG", "fr_FR"}});
+        EXPECT_EQ(DesktopHost::SystemLocale(), "zh_TW.UTF-8");
+    }
+    {
+        ScopedLocale locale(Locale{{"LC_ALL", ""}, {"LC_MESSAGES", "en_US"}, {"LANG", "fr_FR"}});
+        EXPECT_EQ(DesktopHost::SystemLocale(), "en_US");
+    }
+    {
+        ScopedLocale locale(Locale{{"LANG", "zh_CN.UTF-8"}});
+        EXPECT_EQ(DesktopHost::SystemLocale(), "zh_CN.UTF-8");
+    }
+}
+
+TEST(DesktopHostLocale, TheLanguageSettingOverridesTheSystem) {
+    ScopedLocale locale(Locale{{"LANG", "zh_CN.UTF-8"}});
+    DesktopHost system(DesktopHostSettings{});
+    EXPECT_EQ(system.Call<std::string>("currentDeviceLanguage", {}), "zh_cn");
+    DesktopHost chosen(DesktopHostSettings{.language = "en"});
+    EXPECT_EQ(chosen.Call<std::string>("currentDeviceLanguage", {}), "en");
+}
+
+class DesktopHostTest : public testing::Test {
+protected:
+    DesktopHostTest() {
+        Platform::Log::SetQuiet(true);
+        Platform::WritableFolder::SetPath(writable.Path());
+    }
+    ~DesktopHostTest() override {
+        Platform::WritableFolder::Reset();
+        Platform::Log::SetQuiet(false);
+    }
+
+    Platform::Testing::TemporaryFolder writable;
+};
+
+TEST_F(DesktopHostTest, AnswersTheSettingsAndNeverLogsTheTokens) {
+    Platform::LogCapture log;
+    DesktopHost host({.appConfig = "30#60", .appToken = "token-4711", .userOpenid = "openid-0815"});
+    EXPECT_EQ(host.Call<std::string>("appConfig", {}), "30#60");
+    EXPECT_EQ(host.Call<std::string>("appToken", {}), "token-4711");
+    EXPECT_EQ(host.Call<std::string>("userOpenid", {}), "openid-0815");
+    host.Call("marsHttpPost", {std::string("adstatus"),
+                               HostFields{{"apptoken", "token-4711"}, {"openid", "openid-0815"}},
+                               std::shared_ptr<HttpCallBackInterface>()});
+    EXPECT_EQ(DesktopHost(DesktopHostSettings{}).Call<std::string>("appConfig", {}), "");
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+        EXPECT_EQ(line.find("0815"), std::string::npos) << line;
+    }
+}
+
+TEST_F(DesktopHostTest, TheDeviceIdIsMadeOnceAndKept) {
+    const std::string id = DesktopHost(DesktopHostSettings{}).Call<std::string>("getUniqueId", {});
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    EXPECT_EQ(DesktopHost(DesktopHostSettings{}).Call<std::string>("getUniqueId", {}), id)
+        << "a new host of the same folder made another id";
+}
+
+TEST_F(DesktopHostTest, ADamagedDeviceIdFileIsKeptAsideAndReplaced) {
+    writable.Write(DesktopHost::UniqueIdFile, "not an id\n");
+    const std::string id = DesktopHost(DesktopHostSettings{}).Call<std::string>("getUniqueId", {});
+    EXPECT_EQ(id.size(), 32u);
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(writable.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(std::string(DesktopHost::UniqueIdFile) + ".bad-")) {
+            ++keptAside;
+            EXPECT_EQ(Platform::Testing::TemporaryFolder::ReadAll(entry.path().string()),
+                      "not an id\n");
+        }
+    }
+    EXPECT_EQ(keptAside, 1);
+}
+
+TEST_F(DesktopHostTest, WebPagesOpenOnlyForWebAddresses) {
+    struct Case {
+        const char* urlInfo;
+        bool opens;
+    };
+    DesktopHost host(DesktopHostSettings{});
+    for (const Case& c :
+         {Case{"https://example.com/mobiles.40,用户协议", true},
+          Case{"HTTP://example.com/mobiles.39,隐私政策", true},
+          Case{"file:///etc/passwd,用户协议", false}, Case{"javascript:alert(1),x", false},
+          Case{"example.com/page,title", false}}) {
+        Platform::LogCapture log;
+        host.Call("loadWebview", {std::string(c.urlInfo)});
+        ASSERT_EQ(log.Lines().size(), 1u) << c.urlInfo;
+        EXPECT_EQ(log.Lines().front().starts_with("loadWebview refused"), !c.opens) << c.urlInfo;
+    }
+}
+
+TEST_F(DesktopHostTest, UnknownMethodsAndWrongArgumentsFail) {
+    DesktopHost host(DesktopHostSettings{});
+    EXPECT_THROW(host.Call("showFireworks", {}), std::invalid_argument);
+    EXPECT_THROW(host.Call<std::string>("vibrate", {}), std::invalid_argument);
+    EXPECT_THROW(host.Call("showRewardAds", {1}), std::invalid_argument);
+    EXPECT_THROW(host.Call("loadWebview", {}), std::invalid_argument);
+}
+
+// Notes the host messages it gets.
+class Receiver : public Platform::Behaviour {
+public:
+    std::vector<std::string> heard;
+    Receiver() {
+        for (const char* message : {"noRewardAds", "noInterstitialAds"}) {
+            RegisterMessage(message,
+                            [this, message](const std::string&) { heard.push_back(message); });
+        }
+    }
+};
+
+TEST_F(DesktopHostTest, AnAdRequestIsAnsweredOnTheFrameLoopThatNoAdCanBePlayed) {
+    Platform::FrameLoop loop;
+    auto* receiver = Platform::GameObject::Create("GameExchange")->AddComponent<Receiver>();
+    DesktopHost host(DesktopHostSettings{});
+    host.Call("showRewardAds", {std::string("GameExchange"), std::string("GamePropBomb")});
+    host.Call("showInterstitialAds", {std::string("GameExchange"), std::string("")});
+    EXPECT_TRUE(receiver->heard.empty()) << "answered outside the frame loop";
+    loop.Run(1);
+    EXPECT_EQ(receiver->heard, (std::vector<std::string>{"noRewardAds", "noInterstitialAds"}));
+}
+
+}  // namespace
+}  // namespace TesselGame::Testing

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
+#include "Platform/Core/ObjectRef.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "SSTools/Scripts/SSTools.h"
+
+namespace TesselGame::Testing {
+namespace {
+
+using Platform::GameObject;
+using Platform::ObjectRef;
+
+class Toast : public GameScreenTest {
+protected:
+    // The toasts on screen, oldest first.
+    static std::vector<GameObject*> Toasts() {
+        std::vector<GameObject*> toasts;
+        for (GameObject* root : Platform::SceneManager::activeScene().GetRootGameObjects()) {
+            if (root->name == "Message" && !root->destroyRequested()) {
+                toasts.push_back(root);
+            }
+        }
+        return toasts;
+    }
+    static std::string Text(GameObject& toast) {
+        return toast.transform()
+            .Find("Panel/Content/Label")
+            ->gameObject()
+            .GetComponent<Platform::Text>()
+            ->text;
+    }
+};
+
+struct LifetimeCase {
+    SSTools::Time time;
+    double seconds;
+};
+
+std::ostream& operator<<(std::ostream& out, const LifetimeCase& c) {
+    return out << c.seconds << " s";
+}
+
+class ToastLifetime : public Toast, public testing::WithParamInterface<LifetimeCase> {};
+
+TEST_P(ToastLifetime, StaysItsTimeOfGameTime) {
+    SSTools::ShowMessage("0x9暂无激励广告，休息一下吧！", SSTools::bottom, GetParam().time);
+    ASSERT_EQ(Toasts().size(), 1u);
+    ObjectRef<GameObject> toast(Toasts().front());
+    EXPECT_EQ(Text(*toast), "0x9暂无激励广告，休息一下吧！");
+    StepSeconds(GetParam().seconds - 0.05);
+    EXPECT_TRUE(toast) << "gone early";
+    StepSeconds(0.1);
+    EXPECT_FALSE(toast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToastLifetime,
+                         testing::Values(LifetimeCase{SSTools::oneSecond, 1.0},
+                                         LifetimeCase{SSTools::twoSecond, 2.0},
+                                         LifetimeCase{SSTools::threeSecond, 3.0},
+                                         LifetimeCase{static_cast<SSTools::Time>(7), 3.0}));
+
+TEST_F(Toast, TwoToastsShowAtOneSpotTheNewestOnTopEachForItsOwnTime) {
+    SSTools::ShowMessage("first", SSTools::top, SSTools::threeSecond);
+    Step();
+    SSTools::ShowMessage("second", SSTools::top, SSTools::oneSecond);
+    const std::vector<GameObject*> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(Text(*toasts[0]), "first");
+    EXPECT_EQ(Text(*toasts[1]), "second") << "the newer toast is not drawn last";
+    const auto corners = [](GameObject* toast) {
+        return Platform::RectTransform::Of(toast->transform().GetChild(0)->gameObject())
+            .GetWorldCorners();
+    };
+    EXPECT_EQ(corners(toasts[0]), corners(toasts[1]));
+
+    ObjectRef<GameObject> first(toasts[0]);
+    ObjectRef<GameObject> second(toasts[1]);
+    StepSeconds(1.05);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    StepSeconds(2.0);
+    EXPECT_FALSE(first);
+}
+
+TEST_F(Toast, ARunnerTimesTheToastInRealTime) {
+    GameObject* runnerObject = GameObject::Create("AdsManager");
+    auto* runner = runnerObject->AddComponent<Platform::Behaviour>();
+    SSTools::ShowMessage("paused game", SSTools::bottom, SSTools::oneSecond);
+    SSTools::ShowMessage("runner", SSTools::bottom, SSTools::oneSecond, runner);
+    ObjectRef<GameObject> gameTimed(Toasts()[0]);
+    ObjectRef<GameObject> realTimed(Toasts()[1]);
+    Platform::Time::SetTimeScale(0.0f);
+    loop.Run(66);
+    EXPECT_TRUE(gameTimed) << "game time stands still, so this toast stays";
+    EXPECT_FALSE(realTimed);
+    Platform::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+}  // namespace TesselGame::Testing
