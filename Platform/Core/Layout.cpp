@@ -327,7 +327,11 @@ private:
         }
         const std::string path = parentPath + "/" + object->name;
         Transform& transform = object->transform();
-        for (const auto& [key, value] : spec.items()) {
+        // Plain references, not a structured binding: clang before 16 cannot capture one in a
+        // lambda.
+        for (const auto& item : spec.items()) {
+            const std::string& key = item.key();
+            const Json& value = item.value();
             if (key == "name" || key == "template" || key == "components" || key == "children") {
                 continue;
             }
