@@ -4,8 +4,10 @@
 #include <string>
 
 #include "Games/Common/CommonComponents.h"
+#include "Games/Tessel/Scripts/Host/DesktopHost.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
 #include "Games/Tessel/Scripts/Play/PlayComponents.h"
+#include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Popup/PopupComponents.h"
@@ -35,6 +37,18 @@ int main(int argc, char** argv) {
                   "and exit",
                   [&autoplay] { autoplay = true; });
 
+    std::string popup;
+    app.AddFlag("--popup", "KIND",
+                "open a popup once the level has started: win, lose, pause, exchange or toast",
+                [&popup](const std::string& value) -> std::string {
+                    if (!TesselGame::ScreenshotPopup::IsKnown(value)) {
+                        return "expected win, lose, pause, exchange or toast";
+                    }
+                    popup = value;
+                    return "";
+                });
+    TesselGame::DesktopHost::Install(app);
+
     app.OnStart([&] {
         TesselGame::RegisterCommonComponents();
         TesselGame::RegisterSceneComponents();
@@ -49,6 +63,11 @@ int main(int argc, char** argv) {
             auto* autoplayer = player->AddComponent<TesselGame::Autoplay>();
             autoplayer->report = [](const std::string& line) { std::cout << line << std::endl; };
             autoplayer->finished = [] { Platform::Application::Quit(); };
+        }
+        if (!popup.empty()) {
+            Platform::GameObject* opener = Platform::GameObject::Create("ScreenshotPopup");
+            Platform::GameObject::DontDestroyOnLoad(opener);
+            opener->AddComponent<TesselGame::ScreenshotPopup>()->popup = popup;
         }
     });
     return app.Run(argc, argv);

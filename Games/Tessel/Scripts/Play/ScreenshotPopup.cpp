@@ -1,0 +1,37 @@
+#include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
+
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+#include "Platform/Core/GameObject.h"
+#include "SSTools/Scripts/SSTools.h"
+
+namespace TesselGame {
+
+bool ScreenshotPopup::IsKnown(const std::string& popup) {
+    return popup == "win" || popup == "lose" || popup == "pause" || popup == "exchange" ||
+           popup == "toast";
+}
+
+void ScreenshotPopup::Update() {
+    Platform::GameObject* object = Platform::GameObject::Find("GameDataObject");
+    auto* game = object != nullptr ? object->GetComponent<GameSceneManager>() : nullptr;
+    if (game == nullptr || !game->started() || game->gameStatus != GameStatus::Normal) {
+        return;
+    }
+    Platform::GameObject::Destroy(&gameObject());
+    if (popup == "win") {
+        game->currentScore = 4200;
+        game->GameWin();
+    } else if (popup == "lose") {
+        game->currentScore = 1800;
+        game->GameLose();
+    } else if (popup == "pause") {
+        game->GamePause();
+    } else if (popup == "exchange") {
+        game->ShowExchangeView(GamePropBomb);
+    } else if (popup == "toast") {
+        SSTools::ShowMessage("0x9暂无激励广告，休息一下吧！", SSTools::bottom,
+                             SSTools::threeSecond);
+    }
+}
+
+}  // namespace TesselGame
