@@ -40,10 +40,14 @@ void Image::Draw(const UIDrawContext& context) {
     if (tint.a <= 0.0f) {
         return;
     }
+    DrawState state = material ? material->state : DrawState{};
+    if (type == Type::Sliced && sprite) {
+        DrawSliced(context, tint, state);
+        return;
+    }
     Rect local = DrawnRect(context.rect);
     Rect uv = sprite ? sprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<const Texture> texture = sprite ? sprite->texture : nullptr;
-    DrawState state = material ? material->state : DrawState{};
 
     if (type != Type::Filled) {
         context.renderer.DrawQuad(texture, ScreenCorners(context.screenFromLocal, local), tint, uv,
@@ -61,6 +65,17 @@ void Image::Draw(const UIDrawContext& context) {
     }
     if (!fill.indices.empty()) {
         context.renderer.DrawTriangles(texture, fill.vertices, fill.indices, state);
+    }
+}
+
+void Image::DrawSliced(const UIDrawContext& context, Color tint, DrawState state) {
+    std::vector<SliceQuad> quads =
+        NineSlice::Build(context.rect, sprite->UvRect(), {sprite->rect.width, sprite->rect.height},
+                         border, 1.0f / pixelsPerUnitMultiplier, fillCenter);
+    for (const SliceQuad& quad : quads) {
+        context.renderer.DrawQuad(sprite->texture,
+                                  ScreenCorners(context.screenFromLocal, quad.rect), tint, quad.uv,
+                                  state);
     }
 }
 
@@ -109,6 +124,13 @@ void Image::Fields(FieldVisitor& visitor) {
     visitor.Field("fillClockwise", fillClockwise);
     visitor.Field("fillAmount", fillAmount);
     visitor.Field("preserveAspect", preserveAspect);
+    // The layout reader has no four-number field of its own; its colour takes four numbers as
+    // they stand.
+    Color sides{border.left, border.top, border.right, border.bottom};
+    visitor.Field("border", sides);
+    border = {sides.r, sides.g, sides.b, sides.a};
+    visitor.Field("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+    visitor.Field("fillCenter", fillCenter);
 }
 
 }  // namespace Platform
