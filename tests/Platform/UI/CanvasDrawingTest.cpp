@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Platform/Core/Layout.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/RenderTestSupport.h"
@@ -13,6 +14,7 @@
 #include "Platform/UI/RectMask.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UI.h"
+#include "Platform/UI/UIComponents.h"
 #include "UIFixture.h"
 
 namespace Platform::Testing {
@@ -101,6 +103,105 @@ TEST_F(CanvasDrawing, AMaskCutsItsChildrenToItsRectangle) {
     EXPECT_EQ(At(150, 150), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(At(50, 50), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(At(350, 150), (Rgba{0, 0, 255, 255}));
+}
+
+// A 48 x 48 frame of 16 px bands: red lower-left and yellow upper-right corners, magenta for
+// the other two, green edges, a white middle. The software rasteriser may land a band's edge up
+// to a texel off, so the checks stay well inside the bands.
+std::shared_ptr<Sprite> FramePicture() {
+    constexpr int Side = 48, Band = 16;
+    // [band up from the bottom][band across from the left]: r, g, b
+    constexpr std::uint8_t Colours[3][3][3] = {
+        {{255, 0, 0}, {0, 255, 0}, {255, 0, 255}},
+        {{0, 255, 0}, {255, 255, 255}, {0, 255, 0}},
+        {{255, 0, 255}, {0, 255, 0}, {255, 255, 0}},
+    };
+    std::vector<std::uint8_t> rgba;
+    for (int row = Side - 1; row >= 0; --row) {  // top row first
+        for (int column = 0; column < Side; ++column) {
+            const std::uint8_t* c = Colours[row / Band][column / Band];
+            rgba.insert(rgba.end(), {c[0], c[1], c[2], 255});
+        }
+    }
+    return Sprite::Create(Texture::FromPixels(Side, Side, rgba, "frame"));
+}
+
+TEST_F(CanvasDrawing, ASlicedImageKeepsItsCornersAsTheRectGrows) {
+    constexpr Rgba Red{255, 0, 0, 255}, Yellow{255, 255, 0, 255}, Green{0, 255, 0, 255},
+        White{255, 255, 255, 255}, Blue{0, 0, 255, 255};
+    GameObject* object = ImageBox("Panel", {100, 100}, {200, 200});
+    Image* panel = object->GetComponent<Image>();
+    panel->sprite = FramePicture();
+    panel->type = Image::Type::Sliced;
+    panel->border = {16, 16, 16, 16};
+    panel->pixelsPerUnitMultiplier = 0.4f;  // 40 px corners
+    EXPECT_EQ(At(115, 115), Red);
+    EXPECT_EQ(At(285, 285), Yellow);
+    EXPECT_EQ(At(200, 115), Green);
+    EXPECT_EQ(At(200, 200), White);
+
+    // Stretched like a Simple image, the red corner would reach (367, 300).
+    RectTransform::Of(*object).sizeDelta = {800, 600};
+    EXPECT_EQ(At(115, 115), Red);
+    EXPECT_EQ(At(885, 685), Yellow);
+    EXPECT_EQ(At(300, 115), Green);
+    EXPECT_EQ(At(115, 250), Green);
+    EXPECT_EQ(At(500, 400), White);
+
+    panel->fillCenter = false;
+    EXPECT_EQ(At(500, 400), Blue);
+    EXPECT_EQ(At(300, 115), Green);
+}
+
+TEST_F(CanvasDrawing, ASlicedImageIsTintedGreyedAndClippedLikeASimpleOne) {
+    std::vector<std::uint8_t> orange{255, 128, 0, 255};
+    auto picture = Sprite::Create(Texture::FromPixels(1, 1, orange, "orange"));
+    GameObject* viewport = Box("Viewport", {0, 0}, {1080, 300});
+    viewport->AddComponent<RectMask>();
+    Image* images[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Image* image = Filled(i == 0 ? "Simple" : "Sliced", {100.0f + 400.0f * i, 100}, {300, 400},
+                              {0.6f, 1.0f, 0.4f, 0.5f}, viewport)
+                           ->GetComponent<Image>();
+        image->sprite = picture;
+        image->SetAlpha(0.8f);
+        images[i] = image;
+    }
+    images[1]->type = Image::Type::Sliced;
+    images[1]->border = {0.4f, 0.4f, 0.4f, 0.4f};
+    images[1]->pixelsPerUnitMultiplier = 0.01f;  // 40 px corners
+    for (const char* material : {"", "Materials/TesselGray"}) {
+        for (Image* image : images) {
+            image->material = *material ? Resources::Load<Material>(material) : nullptr;
+        }
+        SCOPED_TRACE(material);
+        Rgba simple = At(250, 250);
+        EXPECT_NE(simple, (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(At(520, 120), simple) << "in a corner";
+        EXPECT_EQ(At(650, 120), simple) << "on an edge";
+        EXPECT_EQ(At(650, 250), simple) << "in the middle";
+        EXPECT_EQ(At(520, 480), (Rgba{0, 0, 255, 255})) << "cut by the mask";
+    }
+}
+
+TEST_F(UITest, ALayoutMakesASlicedImage) {
+    RegisterUIComponents();
+    Layout::SetReader([](const std::string& name) -> std::optional<std::string> {
+        if (name != "Button") {
+            return std::nullopt;
+        }
+        return R"({"name": "Button", "components": [{"type": "Image", "imageType": 1,
+                   "border": [44, 40, 36, 48], "pixelsPerUnitMultiplier": 2,
+                   "fillCenter": false}]})";
+    });
+    GameObject* button = Layout::Instantiate("Button", &canvasObject->transform());
+    Layout::SetReader(nullptr);
+    Image* image = button->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->type, Image::Type::Sliced);
+    EXPECT_EQ(image->border, (SliceBorder{44, 40, 36, 48}));
+    EXPECT_EQ(image->pixelsPerUnitMultiplier, 2.0f);
+    EXPECT_FALSE(image->fillCenter);
 }
 
 TEST_F(CanvasDrawing, ALabelDrawsEachRunInItsOwnColour) {
