@@ -92,6 +92,8 @@ std::shared_ptr<Material> Resources::Load<Material>(const std::string& path) {
         material->name = path;
         if (path == "Materials/TesselGray") {
             material->state.color = ColorMode::Grey;
+        } else if (path == "Materials/Opaque") {
+            material->state.blend = BlendMode::Opaque;
         } else if (path != "Materials/Default") {
             throw ResourceError("missing resource: " + path);
         }

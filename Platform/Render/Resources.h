@@ -46,7 +46,9 @@ template <>
 std::shared_ptr<Texture> Resources::Load<Texture>(const std::string& path);
 template <>
 std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path);
-// Materials are built in: "Materials/TesselGray" (grey) and "Materials/Default".
+// Materials are built in: "Materials/TesselGray" (grey), "Materials/Opaque" (copies without
+// blending: cheaper for pictures with no transparency, such as a full-screen background) and
+// "Materials/Default".
 template <>
 std::shared_ptr<Material> Resources::Load<Material>(const std::string& path);
 // Sounds: path + ".wav", else path + ".ogg".

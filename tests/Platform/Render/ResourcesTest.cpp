@@ -77,5 +77,10 @@ TEST(Resources, TheGreyMaterialDrawsDesaturated) {
     EXPECT_EQ(Resources::Load<Material>("Materials/Default")->state.color, ColorMode::Normal);
 }
 
+TEST(Resources, TheOpaqueMaterialDrawsWithoutBlending) {
+    EXPECT_EQ(Resources::Load<Material>("Materials/Opaque")->state.blend, BlendMode::Opaque);
+    EXPECT_EQ(Resources::Load<Material>("Materials/Default")->state.blend, BlendMode::Alpha);
+}
+
 }  // namespace
 }  // namespace Platform
