@@ -7,6 +7,8 @@
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/WorldPass.h"
 #include "Platform/UI/Image.h"
 
 namespace TesselGame::Testing {
@@ -108,6 +110,22 @@ TEST_F(LevelEndTest, PauseStopsTheTimeUntilItsPopupCloses) {
     StepSeconds(1.0);
     EXPECT_NEAR(game().playTime, pausedAt + 1.0f, 0.05f);
     EXPECT_FALSE(popup);
+}
+
+TEST_F(LevelEndTest, OpenPopupStandingStillDrawsNoNewFrame) {
+    auto renderer = Platform::Renderer::CreateOffscreen(1080, 2340);
+    Platform::WorldPass::Install();
+    Start(MixedBoard);
+    EXPECT_TRUE(renderer->DrawFrame());
+    Step();
+    EXPECT_TRUE(renderer->DrawFrame()) << "the timer ring moves while the level runs";
+
+    game().GamePause();
+    StepSeconds(1.0);
+    renderer->DrawFrame();
+    Step();
+    EXPECT_FALSE(renderer->DrawFrame());
+    Platform::WorldPass::Uninstall();
 }
 
 TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {

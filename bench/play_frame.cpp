@@ -1,0 +1,186 @@
+// links: tessel_game
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Games/Common/CommonComponents.h"
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+#include "Games/Tessel/Scripts/Play/PlayComponents.h"
+#include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Popup/PopupComponents.h"
+#include "Games/Tessel/Scripts/Scene/SceneComponents.h"
+#include "Platform/Assets/PackagedData.h"
+#include "Platform/Assets/WritableFolder.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/ComponentRegistry.h"
+#include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Layout.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/Renderer.h"
+#include "Platform/Render/Resources.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/Render/WorldPass.h"
+#include "Platform/Store/Preferences.h"
+#include "Platform/UI/UIComponents.h"
+
+namespace {
+
+using namespace Platform;
+
+constexpr int Width = 1080;
+constexpr int Height = 2340;
+// The largest board of the phone screen class.
+constexpr int LargestLevel = 90;
+
+// The play screen of the largest level, headless, in its own writable folder, once the opening
+// is over.
+class PlayScreen {
+public:
+    PlayScreen() {
+        Log::SetQuiet(true);
+        char pattern[] = "/tmp/tessel-bench-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        WritableFolder::SetPath(folder_);
+        Preferences::Open(folder_ + "/preferences.sqlite");
+        PackagedData::Mount(TESSEL_DATA_DIR);
+        Resources::SetReader([](const std::string& path) { return PackagedData::ReadBytes(path); });
+        Layout::SetReader([](const std::string& name) {
+            return PackagedData::ReadText("Layouts/" + name + ".json");
+        });
+        ComponentRegistry::Register<Camera>("Camera");
+        ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+        ComponentRegistry::Register<LineRenderer>("LineRenderer");
+        RegisterUIComponents();
+        TesselGame::RegisterCommonComponents();
+        TesselGame::RegisterSceneComponents();
+        TesselGame::RegisterPopupComponents();
+        TesselGame::RegisterPlayComponents();
+        Screen::SetSize(Width, Height);
+        Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name, LargestLevel);
+        SceneManager::LoadScene("GameScene");
+        for (int frame = 0; frame < 600 && !Playing(); ++frame) {
+            loop.Step(FrameLoop::DefaultStep);
+        }
+    }
+    ~PlayScreen() {
+        TesselGame::GameDataManager::SetViewSource({});
+        Layout::SetReader(nullptr);
+        Resources::SetReader(nullptr);
+        PackagedData::Unmount();
+        Preferences::Close();
+        WritableFolder::Reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    TesselGame::GameSceneManager* game() const {
+        GameObject* object = GameObject::Find("GameDataObject");
+        return object != nullptr ? object->GetComponent<TesselGame::GameSceneManager>() : nullptr;
+    }
+    bool Playing() const {
+        const TesselGame::GameSceneManager* scene = game();
+        return scene != nullptr && scene->started() &&
+               scene->gameStatus == TesselGame::GameStatus::Normal;
+    }
+    // One frame of play; the clock is held back so the level never runs out of time.
+    void Frame() {
+        game()->playTime = 0.0f;
+        loop.Step(FrameLoop::DefaultStep);
+    }
+
+    FrameLoop loop;
+
+private:
+    std::string folder_;
+};
+
+void BM_PlayFrameUpdate(benchmark::State& state) {
+    PlayScreen screen;
+    if (!screen.Playing()) {
+        state.SkipWithError("the play screen did not start");
+        return;
+    }
+    for (auto _ : state) {
+        screen.Frame();
+    }
+}
+BENCHMARK(BM_PlayFrameUpdate)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The picture that fills the screen behind the board, as one quad: the least a frame costs.
+double BareDrawSeconds(Renderer& renderer, int draws) {
+    auto background = Resources::Load<Texture>("Images/UI/Backgrounds/Game");
+    const int pass = Renderer::AddPass(Renderer::WorldPassOrder, [&background](Renderer& r) {
+        r.DrawQuad(background, Rect{0.0f, 0.0f, Width, Height}, Color{});
+    });
+    renderer.DrawFrame();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < draws; ++i) {
+        renderer.Invalidate();
+        renderer.DrawFrame();
+    }
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    Renderer::RemovePass(pass);
+    return spent.count() / draws;
+}
+
+void BM_BareBackgroundDraw(benchmark::State& state) {
+    SDL_Init(SDL_INIT_EVENTS);
+    {
+        PlayScreen screen;  // the packaged data, nothing drawn of it
+        auto renderer = Renderer::CreateOffscreen(Width, Height);
+        for (auto _ : state) {
+            state.PauseTiming();
+            const double seconds = BareDrawSeconds(*renderer, 1);
+            state.ResumeTiming();
+            state.SetIterationTime(seconds);
+        }
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_BareBackgroundDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A frame of play drawn offscreen at the phone's size. "per_bare_draw" is its time over that of
+// the bare background draw, measured in the same run.
+void BM_PlayFrameRendered(benchmark::State& state) {
+    SDL_Init(SDL_INIT_EVENTS);
+    {
+        PlayScreen screen;
+        auto renderer = Renderer::CreateOffscreen(Width, Height);
+        const double bare = BareDrawSeconds(*renderer, 30);
+        WorldPass::Install();
+        const Color clear = Camera::main()->backgroundColor;
+        renderer->DrawFrame(clear);
+        double spent = 0.0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            screen.Frame();
+            renderer->Invalidate();
+            renderer->DrawFrame(clear);
+            const std::chrono::duration<double> frame = std::chrono::steady_clock::now() - start;
+            state.SetIterationTime(frame.count());
+            spent += frame.count();
+        }
+        state.counters["per_bare_draw"] =
+            state.iterations() > 0 ? spent / static_cast<double>(state.iterations()) / bare : 0.0;
+        WorldPass::Uninstall();
+    }
+    SDL_Quit();
+}
+BENCHMARK(BM_PlayFrameRendered)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
