@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Games/Common/CommonComponents.h"
@@ -49,8 +50,12 @@ class PlayScreen {
 public:
     PlayScreen() {
         Log::SetQuiet(true);
-        char pattern[] = "/tmp/tessel-bench-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        folder_ = pattern;
         WritableFolder::SetPath(folder_);
         Preferences::Open(folder_ + "/preferences.sqlite");
         PackagedData::Mount(TESSEL_DATA_DIR);
