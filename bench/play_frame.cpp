@@ -118,6 +118,7 @@ void BM_PlayFrameUpdate(benchmark::State& state) {
     for (auto _ : state) {
         screen.Frame();
     }
+    state.counters["tiles"] = screen.game()->board.FilledCount();
 }
 BENCHMARK(BM_PlayFrameUpdate)
     ->Unit(benchmark::kMicrosecond)
