@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "Games/Common/TesselData.h"
@@ -36,7 +38,6 @@ namespace {
 
 constexpr const char* LevelFormat = "<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>";
 constexpr const char* ScoreFormat = "<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>";
-constexpr const char* ExchangeTemplate = "Templates/GameExchange";
 constexpr float kSecondsPerTileUnit = 1.1f;  // two units a tile: 2.2 s per tile
 
 // The stars of a win from the share of time left on the ring.
@@ -356,7 +357,7 @@ void GameSceneManager::GamePause() {
 
 void GameSceneManager::ShowExchangeView(GamePropStatus type) {
     gameStatus = GameStatus::Popup;
-    Platform::GameObject* popup = Platform::Layout::Instantiate(ExchangeTemplate);
+    Platform::GameObject* popup = Platform::Layout::Instantiate(GameExchange::TemplateName);
     popup->name = "GameExchange";
     if (auto* exchange = popup->GetComponent<GameExchange>()) {
         exchange->updateContentTextLabel(type);

@@ -58,6 +58,14 @@ TEST_F(GameSceneManagerTest, OpeningHidesTheBarsAndTheBoardThenTheLevelStarts) {
               "已消除");
 }
 
+TEST_F(GameSceneManagerTest, LevelStartsEvenWhenItsTextsCannotBeLookedUp) {
+    host.host->answers.erase("currentDeviceLanguage");
+    Platform::LogCapture log(Platform::LogLevel::Error);
+    Start(MixedBoard);
+    EXPECT_NE(TileObject(0, 0), nullptr);
+    EXPECT_EQ(log.Lines().size(), 2u) << "one error for each of the two texts";
+}
+
 TEST_F(GameSceneManagerTest, HeaderShowsTheMostFrequentKindsAndHidesSlotsItHasNoKindFor) {
     Start(MixedBoard);
     GameSceneManager& scene = game();
