@@ -54,7 +54,13 @@ std::shared_ptr<const Json> Read(std::string_view layoutName) {
     if (!cache.reader) {
         throw LayoutError("layout " + Quoted(name) + ": no layout reader is set");
     }
-    const std::optional<std::string> text = cache.reader(name);
+    std::optional<std::string> text;
+    try {
+        text = cache.reader(name);
+    } catch (const std::exception& error) {
+        // The packaged data refuses some names ("a:b", ".."); that is a bad layout, not a crash.
+        throw LayoutError("layout " + Quoted(name) + " cannot be read: " + error.what());
+    }
     if (!text) {
         throw LayoutError("layout " + Quoted(name) + " not found");
     }

@@ -175,6 +175,15 @@ TEST_F(LayoutTest, UnreadableLayoutsAreReportedToo) {
     EXPECT_EQ(BuildError("Missing"), R"(layout "Missing" not found)");
     Layout::SetReader(nullptr);
     EXPECT_EQ(BuildError("Missing"), R"(layout "Missing": no layout reader is set)");
+
+    Layout::SetReader([](const std::string& name) -> std::optional<std::string> {
+        if (name == "Scene") {
+            return R"({"template": "Templates/Bad:Name"})";
+        }
+        throw std::runtime_error("path refused");
+    });
+    EXPECT_EQ(BuildError("Scene"),
+              R"(layout "Scene": layout "Templates/Bad:Name" cannot be read: path refused)");
 }
 
 TEST_F(LayoutTest, TemplatesAreCopiedUnderAParentAndAwakeBeforeInstantiateReturns) {
