@@ -51,6 +51,10 @@ std::string BlockTile::AnimalPicture(const std::string& kind) {
     return "Images/Icons/Game/Animals/" + kind + "/MirelEyesOpen";
 }
 
+std::shared_ptr<Platform::Sprite> BlockTile::AnimalSprite(const std::string& kind) {
+    return LoadSprite(AnimalPicture(kind));
+}
+
 float BlockTile::BaseScale(const Platform::GameObject& tile) const {
     const auto* base = tile.GetComponentInChildren<Platform::SpriteRenderer>(true);
     if (base == nullptr || base->sprite == nullptr || base->sprite->WorldSize().x <= 0.0f) {
@@ -87,7 +91,7 @@ void BlockTile::UpdateTexture() {
         return;
     }
     if (auto* animal = ChildDrawer(*tile, AnimalChild)) {
-        animal->sprite = LoadSprite(AnimalPicture(*block_->animationName));
+        animal->sprite = AnimalSprite(*block_->animationName);
     }
 }
 

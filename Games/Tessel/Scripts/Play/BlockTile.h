@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Games/Tessel/Scripts/Board/BlockInfo.h"
@@ -8,7 +9,8 @@
 
 namespace Platform {
 class GameObject;
-}
+class Sprite;
+}  // namespace Platform
 
 namespace TesselGame {
 
@@ -39,6 +41,8 @@ public:
 
     // "Images/Icons/Game/Animals/" + kind + "/MirelEyesOpen".
     static std::string AnimalPicture(const std::string& kind);
+    // That picture; null, with the error logged, when the kind has none.
+    static std::shared_ptr<Platform::Sprite> AnimalSprite(const std::string& kind);
 
     // Builds the tile's objects for a filled cell; an empty cell gets none.
     void fillTexture();

@@ -211,8 +211,7 @@ void GameSceneManager::ShowHeaderSlots() {
         if (Platform::Image* image = images[k]) {
             image->gameObject().SetActive(used);
             if (used) {
-                image->sprite = Platform::Resources::Load<Platform::Sprite>(
-                    BlockTile::AnimalPicture(kinds[k].name));
+                image->sprite = BlockTile::AnimalSprite(kinds[k].name);
             }
         }
     }

@@ -212,5 +212,17 @@ TEST_F(BoardToolsTest, TileBombedDuringItsSqueezeNeverPairs) {
     EXPECT_EQ(game().preSelectedBlock, &Cell(0, 0));
 }
 
+TEST_F(BoardToolsTest, SelectionMadeWhileTheBombIsArmedGoesWithTheBombedTile) {
+    SetTools(0, 0, 1);
+    Start(MixedBoard);
+    Tap(0, 0);
+    game().UseBomb();
+    Squeeze();
+    ASSERT_EQ(game().preSelectedBlock, &Cell(0, 0)) << "its squeeze ended after the arming";
+    Tap(1, 0);
+    EXPECT_TRUE(Cell(0, 0).removed);
+    EXPECT_EQ(game().preSelectedBlock, nullptr);
+}
+
 }  // namespace
 }  // namespace TesselGame::Testing

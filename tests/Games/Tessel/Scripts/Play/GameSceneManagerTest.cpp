@@ -66,6 +66,25 @@ TEST_F(GameSceneManagerTest, LevelStartsEvenWhenItsTextsCannotBeLookedUp) {
     EXPECT_EQ(log.Lines().size(), 2u) << "one error for each of the two texts";
 }
 
+TEST_F(GameSceneManagerTest, AnimalWithoutAPictureStillGetsItsTile) {
+    Platform::LogCapture log(Platform::LogLevel::Error);
+    Start({"Unicorn Fox Fox Unicorn"});
+    auto animal = [this](int column) {
+        return TileObject(column, 0)
+            ->transform()
+            .Find("animationSpriteRender")
+            ->gameObject()
+            .GetComponent<Platform::SpriteRenderer>();
+    };
+    EXPECT_EQ(animal(0)->sprite, nullptr);
+    EXPECT_NE(animal(1)->sprite, nullptr);
+    EXPECT_EQ(game().topAnimationImage1->sprite, nullptr);
+    EXPECT_NE(game().topAnimationImage2->sprite, nullptr) << "the header is filled to its end";
+    EXPECT_FALSE(log.Lines().empty());
+    Join(0, 0, 3, 0);
+    EXPECT_TRUE(Cell(3, 0).removed);
+}
+
 TEST_F(GameSceneManagerTest, HeaderShowsTheMostFrequentKindsAndHidesSlotsItHasNoKindFor) {
     Start(MixedBoard);
     GameSceneManager& scene = game();

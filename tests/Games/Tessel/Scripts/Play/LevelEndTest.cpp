@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
@@ -61,6 +63,18 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
         EXPECT_EQ(stored->scoreObtained, 200);
         EXPECT_EQ(stored->m_blockBaseInfoList, earlier.m_blockBaseInfoList);
     }
+}
+
+TEST_F(LevelEndTest, WinThatCannotBeStoredIsStillShown) {
+    Start(SinglePair);
+    const std::string record = GameDataManager::MapInfoPersistencePath(1);
+    std::filesystem::remove(record);
+    std::filesystem::create_directory(record);  // nothing can replace it now
+    Platform::LogCapture log(Platform::LogLevel::Error);
+    ClearWithTimeLeft(0.5f);
+    EXPECT_NE(EndPopup("WinPopup"), nullptr);
+    EXPECT_THAT(log.Lines(),
+                ::testing::Contains(::testing::StartsWith("cannot store the result of level 1: ")));
 }
 
 TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
