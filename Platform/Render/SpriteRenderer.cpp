@@ -4,6 +4,7 @@
 #include "Platform/Core/Transform.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Render/ResourceField.h"
 #include "Platform/Render/Resources.h"
 
 namespace Platform {
@@ -34,16 +35,8 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) const {
 }
 
 void SpriteRenderer::Fields(FieldVisitor& visitor) {
-    std::string spritePath = sprite ? sprite->resourcePath : "";
-    visitor.Field("sprite", spritePath);
-    if (spritePath != (sprite ? sprite->resourcePath : "")) {
-        sprite = spritePath.empty() ? nullptr : Resources::Load<Sprite>(spritePath);
-    }
-    std::string materialPath = material ? material->name : "";
-    visitor.Field("material", materialPath);
-    if (materialPath != (material ? material->name : "")) {
-        material = materialPath.empty() ? nullptr : Resources::Load<Material>(materialPath);
-    }
+    ResourceField(visitor, "sprite", sprite, &Sprite::resourcePath);
+    ResourceField(visitor, "material", material, &Material::name);
     visitor.Field("color", color);
     visitor.Field("sortingOrder", sortingOrder);
     visitor.Field("enabled", enabled);

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Render/ResourceField.h"
 #include "Platform/Render/Resources.h"
 #include "Platform/UI/RadialFill.h"
 #include "Platform/UI/RectTransform.h"
@@ -108,16 +109,8 @@ void Image::DrawLinearFill(const UIDrawContext& context,
 
 void Image::Fields(FieldVisitor& visitor) {
     Graphic::Fields(visitor);
-    std::string spritePath = sprite ? sprite->resourcePath : "";
-    visitor.Field("sprite", spritePath);
-    if (spritePath != (sprite ? sprite->resourcePath : "")) {
-        sprite = spritePath.empty() ? nullptr : Resources::Load<Sprite>(spritePath);
-    }
-    std::string materialPath = material ? material->name : "";
-    visitor.Field("material", materialPath);
-    if (materialPath != (material ? material->name : "")) {
-        material = materialPath.empty() ? nullptr : Resources::Load<Material>(materialPath);
-    }
+    ResourceField(visitor, "sprite", sprite, &Sprite::resourcePath);
+    ResourceField(visitor, "material", material, &Material::name);
     visitor.Field("imageType", type);
     visitor.Field("fillMethod", fillMethod);
     visitor.Field("fillOrigin", fillOrigin);
