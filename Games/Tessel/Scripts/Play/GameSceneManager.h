@@ -35,7 +35,6 @@ namespace TesselGame {
 // buttons ("RefreshMap", "AutoConnnect", "UseBomb", and "GamePause" for the pause button).
 class GameSceneManager : public Platform::Behaviour {
 public:
-    static constexpr std::int32_t kBombTileScore = Board::kBombTileScore;
     // Delay between a joined pair's removal and the destruction of its tiles.
     static constexpr float kPairDestroyDelay = 0.01f;
     // The explosion effect: its scale and how long its copy lives.

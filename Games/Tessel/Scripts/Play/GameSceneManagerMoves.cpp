@@ -172,7 +172,7 @@ void GameSceneManager::BombTap(BlockInfo& tapped) {
     GameCommon::PlayAudioClip("tesselUsingbomb", &gameObject());
     for (BlockInfo* cell : board.BombTargets(tapped)) {
         PlayExplosion(TileWorldPosition(*cell));
-        currentScore += kBombTileScore;
+        currentScore += Board::kBombTileScore;
         if (BlockTile* tile = TileOf(*cell)) {
             tile->BlockDestroy();
         } else {
