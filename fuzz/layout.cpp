@@ -9,46 +9,26 @@
 #include <string_view>
 #include <vector>
 
-#include "Games/Common/CommonComponents.h"
-#include "Games/Tessel/Scripts/Play/PlayComponents.h"
-#include "Games/Tessel/Scripts/Popup/PopupComponents.h"
-#include "Games/Tessel/Scripts/Scene/SceneComponents.h"
+#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
-#include "Platform/Audio/MusicSource.h"
 #include "Platform/Base/Log.h"
-#include "Platform/Core/ComponentRegistry.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
-#include "Platform/Render/Camera.h"
-#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Resources.h"
-#include "Platform/Render/SpriteRenderer.h"
-#include "Platform/UI/UIComponents.h"
 
 namespace {
 
 constexpr const char* InputName = "FuzzInput";
-
-// What the game registers at start-up, the platform's own types included.
-void RegisterEveryComponent() {
-    Platform::ComponentRegistry::Register<Platform::Camera>("Camera");
-    Platform::ComponentRegistry::Register<Platform::SpriteRenderer>("SpriteRenderer");
-    Platform::ComponentRegistry::Register<Platform::LineRenderer>("LineRenderer");
-    Platform::ComponentRegistry::Register<Platform::MusicSource>("MusicSource");
-    Platform::RegisterUIComponents();
-    TesselGame::RegisterCommonComponents();
-    TesselGame::RegisterSceneComponents();
-    TesselGame::RegisterPopupComponents();
-    TesselGame::RegisterPlayComponents();
-}
 
 // The game's packaged data, as the app mounts it: pictures named in fields load for real, and a
 // template is read from "Layouts/<name>.json".
 void Setup() {
     static const bool done = [] {
         Platform::Log::SetQuiet(true);
-        RegisterEveryComponent();
+        Platform::RegisterPlatformComponents();
+        TesselGame::RegisterGameComponents();
         Platform::PackagedData::Mount(TESSEL_DATA_DIR);
         Platform::Resources::SetReader([](const std::string& relative) {
             return Platform::PackagedData::ReadBytes(relative);

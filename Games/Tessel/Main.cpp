@@ -3,15 +3,12 @@
 #include <iostream>
 #include <string>
 
-#include "Games/Common/CommonComponents.h"
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
-#include "Games/Tessel/Scripts/Play/PlayComponents.h"
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Popup/PopupComponents.h"
-#include "Games/Tessel/Scripts/Scene/SceneComponents.h"
+#include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/CommandLine.h"
 #include "Platform/Core/GameObject.h"
@@ -50,10 +47,7 @@ int main(int argc, char** argv) {
     TesselGame::DesktopHost::Install(app);
 
     app.OnStart([&] {
-        TesselGame::RegisterCommonComponents();
-        TesselGame::RegisterSceneComponents();
-        TesselGame::RegisterPopupComponents();
-        TesselGame::RegisterPlayComponents();
+        TesselGame::RegisterGameComponents();
         // What the home screen writes on a first run, since the play screen comes first here.
         TesselGame::GameData::InitGameData();
         Platform::Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name, level);

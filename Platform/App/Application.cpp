@@ -8,25 +8,21 @@
 #include <ostream>
 
 #include "Platform/App/DesktopWindow.h"
+#include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Audio/AudioSystem.h"
-#include "Platform/Audio/MusicSource.h"
 #include "Platform/Base/Log.h"
-#include "Platform/Core/ComponentRegistry.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Core/StepGuard.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/Resources.h"
-#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/WorldPass.h"
-#include "Platform/UI/UIComponents.h"
 
 namespace Platform {
 namespace {
@@ -51,14 +47,6 @@ std::string FindPackagedData(const std::string& buildData) {
         }
     }
     return buildData;
-}
-
-void RegisterPlatformComponents() {
-    ComponentRegistry::Register<Camera>("Camera");
-    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
-    ComponentRegistry::Register<LineRenderer>("LineRenderer");
-    ComponentRegistry::Register<MusicSource>("MusicSource");
-    RegisterUIComponents();
 }
 
 }  // namespace

@@ -6,13 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "Games/Common/CommonComponents.h"
 #include "Games/Tessel/Scripts/Host/ScriptedHost.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
-#include "Games/Tessel/Scripts/Play/PlayComponents.h"
-#include "Games/Tessel/Scripts/Popup/PopupComponents.h"
-#include "Games/Tessel/Scripts/Scene/SceneComponents.h"
+#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Assets/WritableFolder.h"
@@ -26,7 +24,6 @@
 #include "Platform/Render/Resources.h"
 #include "Platform/Store/Preferences.h"
 #include "Platform/UI/Canvas.h"
-#include "Platform/UI/UIComponents.h"
 
 namespace TesselGame::Testing {
 
@@ -48,11 +45,8 @@ protected:
             }
             return Platform::PackagedData::ReadText("Layouts/" + name + ".json");
         });
-        Platform::RegisterUIComponents();
-        RegisterCommonComponents();
-        RegisterSceneComponents();
-        RegisterPopupComponents();
-        RegisterPlayComponents();
+        Platform::RegisterPlatformComponents();
+        RegisterGameComponents();
         Platform::Screen::SetSize(1080, 1920);
         Platform::GameObject::Create("MainCamera")->AddComponent<Platform::Camera>();
         popupCanvas = Platform::GameObject::Create("PopupCanvas");

@@ -1,0 +1,17 @@
+#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+
+#include "Games/Common/CommonComponents.h"
+#include "Games/Tessel/Scripts/Play/PlayComponents.h"
+#include "Games/Tessel/Scripts/Popup/PopupComponents.h"
+#include "Games/Tessel/Scripts/Scene/SceneComponents.h"
+
+namespace TesselGame {
+
+void RegisterGameComponents() {
+    RegisterCommonComponents();
+    RegisterSceneComponents();
+    RegisterPopupComponents();
+    RegisterPlayComponents();
+}
+
+}  // namespace TesselGame
