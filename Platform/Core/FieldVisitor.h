@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <functional>
 #include <string>
@@ -37,6 +38,8 @@ public:
     virtual void Field(std::string_view name, Vector2& value) = 0;
     virtual void Field(std::string_view name, Vector3& value) = 0;
     virtual void Field(std::string_view name, Color& value) = 0;
+    // Four numbers in order, such as the left, top, right and bottom borders of a sliced picture.
+    virtual void Field(std::string_view name, std::array<float, 4>& value) = 0;
     virtual void Field(std::string_view name, TemplateRef& value) = 0;
 
     // Enumerations are written as their integer values.

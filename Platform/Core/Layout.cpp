@@ -212,6 +212,11 @@ public:
                 Expect(name, ReadColor(*json), "a colour ([r, g, b, a] or \"#RRGGBBAA\")", *json);
         }
     }
+    void Field(std::string_view name, std::array<float, 4>& value) override {
+        if (const Json* json = Take(name)) {
+            value = Expect(name, ReadNumbers(*json, 4, 4, {}), "[a, b, c, d]", *json);
+        }
+    }
     void Field(std::string_view name, TemplateRef& value) override {
         if (const Json* json = Take(name)) {
             if (json->is_null()) {

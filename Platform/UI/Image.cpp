@@ -119,9 +119,9 @@ void Image::Fields(FieldVisitor& visitor) {
     visitor.Field("preserveAspect", preserveAspect);
     // The layout reader has no four-number field of its own; its colour takes four numbers as
     // they stand.
-    Color sides{border.left, border.top, border.right, border.bottom};
+    std::array<float, 4> sides{border.left, border.top, border.right, border.bottom};
     visitor.Field("border", sides);
-    border = {sides.r, sides.g, sides.b, sides.a};
+    border = {sides[0], sides[1], sides[2], sides[3]};
     visitor.Field("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
     visitor.Field("fillCenter", fillCenter);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "EngineFixture.h"
 #include "Platform/Core/ComponentRegistry.h"
 #include "Platform/Core/FieldVisitor.h"
@@ -32,6 +34,7 @@ public:
     Vector3 offset{0.0f, 0.0f, 7.0f};
     Color tint;
     Color hexTint;
+    std::array<float, 4> border{};
     Mode mode = Mode::Off;
     TemplateRef popup;
     GameObject* bar = nullptr;
@@ -51,6 +54,7 @@ public:
         v.Field("offset", offset);
         v.Field("tint", tint);
         v.Field("hexTint", hexTint);
+        v.Field("border", border);
         v.Field("mode", mode);
         v.Field("popup", popup);
         v.Field("bar", bar);
@@ -92,7 +96,7 @@ TEST_F(LayoutTest, FieldsAreFilledAndReferencesResolvedBeforeAwake) {
       {"name": "Controller", "position": [1, 2], "scale": 0.5, "rotation": 30, "layer": 5,
        "components": [{"type": "Settings", "count": 3, "speed": 2.5, "flag": true,
          "label": "hi", "size": [4, 5], "offset": [1, 2], "tint": [1, 0.5, 0, 0.25],
-         "hexTint": "#FD7290", "mode": 2, "popup": "Templates/WinPopup",
+         "hexTint": "#FD7290", "border": [72, 0, 96, 48], "mode": 2, "popup": "Templates/WinPopup",
          "bar": "/Canvas/Bar", "sibling": "Inner", "parent": "Inner/..",
          "panel": "/Canvas/Bar", "panelRef": "/Canvas/Bar", "none": null}],
        "children": [{"name": "Inner", "components": [{"type": "Settings", "parent": ".."}]}]},
@@ -117,6 +121,7 @@ TEST_F(LayoutTest, FieldsAreFilledAndReferencesResolvedBeforeAwake) {
     EXPECT_EQ(settings->offset, (Vector3{1, 2, 7})) << "an omitted z is kept";
     EXPECT_EQ(settings->tint, (Color{1, 0.5f, 0, 0.25f}));
     EXPECT_EQ(settings->hexTint, Color::FromBytes(253, 114, 144, 255));
+    EXPECT_EQ(settings->border, (std::array<float, 4>{72, 0, 96, 48}));
     EXPECT_EQ(settings->mode, Mode::Auto);
     EXPECT_EQ(settings->popup.layout, "Templates/WinPopup");
 
@@ -150,6 +155,8 @@ TEST_F(LayoutTest, MalformedLayoutsNameTheLayoutThePlaceAndTheField) {
          R"(layout "Bad": /A Settings.count: expected a whole number, got 2.5)"},
         {R"({"name": "A", "components": [{"type": "Settings", "hexTint": "#FD72"}]})",
          R"(layout "Bad": /A Settings.hexTint: expected a colour ([r, g, b, a] or "#RRGGBBAA"), got "#FD72")"},
+        {R"({"name": "A", "components": [{"type": "Settings", "border": [1, 2, 3]}]})",
+         R"(layout "Bad": /A Settings.border: expected [a, b, c, d], got [1,2,3])"},
         {R"({"name": "A", "components": [{"type": "Settings", "bar": 4}]})",
          R"(layout "Bad": /A Settings.bar: expected an object path, got 4)"},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Sprite"}]}]})",
