@@ -9,31 +9,25 @@
 #include <stdexcept>
 #include <string>
 
-#include "Games/Common/CommonComponents.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
-#include "Games/Tessel/Scripts/Play/PlayComponents.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Popup/PopupComponents.h"
-#include "Games/Tessel/Scripts/Scene/SceneComponents.h"
+#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Base/Log.h"
-#include "Platform/Core/ComponentRegistry.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/Resources.h"
-#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/Render/WorldPass.h"
 #include "Platform/Store/Preferences.h"
-#include "Platform/UI/UIComponents.h"
 
 namespace {
 
@@ -63,14 +57,8 @@ public:
         Layout::SetReader([](const std::string& name) {
             return PackagedData::ReadText("Layouts/" + name + ".json");
         });
-        ComponentRegistry::Register<Camera>("Camera");
-        ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
-        ComponentRegistry::Register<LineRenderer>("LineRenderer");
-        RegisterUIComponents();
-        TesselGame::RegisterCommonComponents();
-        TesselGame::RegisterSceneComponents();
-        TesselGame::RegisterPopupComponents();
-        TesselGame::RegisterPlayComponents();
+        RegisterPlatformComponents();
+        TesselGame::RegisterGameComponents();
         Screen::SetSize(Width, Height);
         Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name, LargestLevel);
         SceneManager::LoadScene("GameScene");
