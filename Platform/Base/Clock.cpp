@@ -40,8 +40,12 @@ std::shared_ptr<ClockSource> Source() {
 
 }  // namespace
 
-std::int64_t Clock::UnixMillis() { return Source()->UnixMillis(); }
-double Clock::MonotonicSeconds() { return Source()->MonotonicSeconds(); }
+std::int64_t Clock::UnixMillis() {
+    return Source()->UnixMillis();
+}
+double Clock::MonotonicSeconds() {
+    return Source()->MonotonicSeconds();
+}
 
 std::string Clock::LocalDate() {
     const auto source = Source();

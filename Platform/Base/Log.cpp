@@ -36,9 +36,15 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { g_level = static_cast<int>(level); }
-LogLevel Log::Level() { return static_cast<LogLevel>(g_level.load()); }
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::SetLevel(LogLevel level) {
+    g_level = static_cast<int>(level);
+}
+LogLevel Log::Level() {
+    return static_cast<LogLevel>(g_level.load());
+}
+void Log::SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 bool Log::Enabled(LogLevel level) {
     const int value = static_cast<int>(level);
@@ -96,7 +102,9 @@ std::vector<std::string> LogCapture::Lines() const {
     return lines_;
 }
 
-bool LogCapture::Contains(std::string_view exactLine) const { return Count(exactLine) > 0; }
+bool LogCapture::Contains(std::string_view exactLine) const {
+    return Count(exactLine) > 0;
+}
 
 size_t LogCapture::Count(std::string_view exactLine) const {
     std::lock_guard lock(mutex_);

@@ -58,9 +58,9 @@ private:
 }  // namespace Platform
 
 // The argument is evaluated only when debug lines are enabled, so hot paths pay one branch.
-#define TESSEL_LOG_DEBUG(expr)                                              \
-    do {                                                                    \
-        if (::Platform::Log::Enabled(::Platform::LogLevel::Debug)) {        \
-            ::Platform::Log::Write(::Platform::LogLevel::Debug, (expr));    \
-        }                                                                   \
+#define TESSEL_LOG_DEBUG(expr)                                           \
+    do {                                                                 \
+        if (::Platform::Log::Enabled(::Platform::LogLevel::Debug)) {     \
+            ::Platform::Log::Write(::Platform::LogLevel::Debug, (expr)); \
+        }                                                                \
     } while (0)

@@ -59,6 +59,8 @@ ScopedRandomSeed::ScopedRandomSeed(std::uint64_t firstSeed) {
     Random::SetSeeder([next] { return (*next)++; });
 }
 
-ScopedRandomSeed::~ScopedRandomSeed() { Random::ResetSeeder(); }
+ScopedRandomSeed::~ScopedRandomSeed() {
+    Random::ResetSeeder();
+}
 
 }  // namespace Platform
