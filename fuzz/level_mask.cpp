@@ -9,6 +9,7 @@
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Level/LevelMask.h"
 #include "support/FuzzCheck.h"
+#include "support/GridCheck.h"
 
 using namespace TesselGame;
 
@@ -21,19 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(!grid.empty());
+    const std::size_t filled = Fuzz::CheckGrid(grid);
     std::size_t cells = 0;
-    std::size_t filled = 0;
-    for (std::size_t row = 0; row < grid.size(); ++row) {
-        FUZZ_CHECK(grid[row].size() == grid.front().size());
-        for (std::size_t col = 0; col < grid[row].size(); ++col) {
-            const BaseBlockInfo& cell = grid[row][col];
-            FUZZ_CHECK(cell.rowIndex == static_cast<std::int32_t>(row));
-            FUZZ_CHECK(cell.colIndex == static_cast<std::int32_t>(col));
-            FUZZ_CHECK(cell.blockType == BlockType_None || cell.blockType == BlockType_Fill);
+    for (const auto& row : grid) {
+        cells += row.size();
+        for (const BaseBlockInfo& cell : row) {
             FUZZ_CHECK(!cell.animationName);
-            filled += cell.blockType == BlockType_Fill ? 1 : 0;
         }
-        cells += grid[row].size();
     }
     // Every line holds one field more than it has commas, and a filled field is a lone "1".
     FUZZ_CHECK(cells ==

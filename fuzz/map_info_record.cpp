@@ -9,6 +9,7 @@
 
 #include "Games/Tessel/Scripts/Level/MapInfoRecord.h"
 #include "support/FuzzCheck.h"
+#include "support/GridCheck.h"
 
 using namespace TesselGame;
 
@@ -29,15 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(info.gameLevels == Level);
     const auto& grid = info.m_blockBaseInfoList;
     FUZZ_CHECK(!grid.empty() && !grid.front().empty());
-    for (std::size_t row = 0; row < grid.size(); ++row) {
-        FUZZ_CHECK(grid[row].size() == grid.front().size());
-        for (std::size_t col = 0; col < grid[row].size(); ++col) {
-            const BaseBlockInfo& cell = grid[row][col];
-            FUZZ_CHECK(cell.rowIndex == static_cast<std::int32_t>(row));
-            FUZZ_CHECK(cell.colIndex == static_cast<std::int32_t>(col));
-            FUZZ_CHECK(cell.blockType == BlockType_None || cell.blockType == BlockType_Fill);
-        }
-    }
+    Fuzz::CheckGrid(grid);
     const std::string encoded = MapInfoRecord::Encode(info);
     FUZZ_CHECK(MapInfoRecord::Decode(encoded, Level) == info);
     return 0;
