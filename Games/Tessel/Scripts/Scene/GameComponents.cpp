@@ -1,6 +1,7 @@
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
 
 #include "Games/Common/CommonComponents.h"
+#include "Games/Tessel/Scripts/Audio/AudioComponents.h"
 #include "Games/Tessel/Scripts/Play/PlayComponents.h"
 #include "Games/Tessel/Scripts/Popup/PopupComponents.h"
 #include "Games/Tessel/Scripts/Scene/SceneComponents.h"
@@ -9,6 +10,7 @@ namespace TesselGame {
 
 void RegisterGameComponents() {
     RegisterCommonComponents();
+    RegisterAudioComponents();
     RegisterSceneComponents();
     RegisterPopupComponents();
     RegisterPlayComponents();
