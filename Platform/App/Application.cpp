@@ -13,6 +13,7 @@
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Layout.h"
@@ -122,6 +123,9 @@ void Application::AddPlatformFlags() {
                               options_.frames = CommandLine::ParseInt(value, 1, 100000000);
                               return options_.frames ? "" : "expected a whole number from 1";
                           });
+    commandLine_.AddSwitch("--frame-stats",
+                           "print the steps and frames a windowed run took when it ends",
+                           [this] { options_.frameStats = true; });
     commandLine_.AddValue("--screenshot", "FILE",
                           "render offscreen after the frames (default " +
                               std::to_string(ScreenshotFrames) +
@@ -201,6 +205,7 @@ void Application::Quit() {
 }
 
 int Application::Run() {
+    startSeconds_ = Clock::MonotonicSeconds();
     g_quitRequested = false;
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     if (!options_.dataDir.empty()) {
@@ -318,6 +323,7 @@ int Application::RunWindow() {
                                               desktop.w, desktop.h);
         }
         DesktopWindow window("Tessel", options_.screenWidth, options_.screenHeight, size);
+        window.stats().startSeconds = startSeconds_;
         AudioSystem::Open();
         {
             StartedLoop started(startActions_, options_.scene, program_);
@@ -335,6 +341,9 @@ int Application::RunWindow() {
             }
         }
         AudioSystem::Close();
+        if (options_.frameStats) {
+            std::cout << window.stats().Line() << std::endl;
+        }
     } catch (const std::exception& error) {
         Log::Error(error.what());
         exitCode = ExitFailure;

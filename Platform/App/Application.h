@@ -66,6 +66,7 @@ private:
     bool help_ = false;
     bool version_requested_ = false;
     std::vector<std::function<void()>> startActions_;
+    double startSeconds_ = 0.0;  // monotonic, when Run began
 };
 
 }  // namespace Platform

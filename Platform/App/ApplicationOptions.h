@@ -27,6 +27,8 @@ struct ApplicationOptions {
     // Render offscreen after the frames and save a PNG here, with no window.
     std::string screenshot;
     bool headless = false;
+    // Print how many steps and frames a windowed run took, at its end.
+    bool frameStats = false;
     std::optional<int> frames;
 };
 

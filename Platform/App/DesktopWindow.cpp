@@ -157,8 +157,9 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
     loop.SetRenderCallback([this] {
         const Camera* camera = Camera::main();
-        if (renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
-                                                   : Color{0.0f, 0.0f, 0.0f, 1.0f})) {
+        drewFrame_ = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
+                                                            : Color{0.0f, 0.0f, 0.0f, 1.0f});
+        if (drewFrame_) {
             renderer_->Present();
         }
     });
@@ -181,7 +182,9 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
             continue;
         }
         const double now = Clock::MonotonicSeconds();
+        drewFrame_ = false;
         loop.Step(static_cast<float>(now - last));
+        stats_.Count(now, drewFrame_, FrameSeconds);
         last = now;
         if (!afterStep()) {
             break;

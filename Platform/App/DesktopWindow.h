@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/App/FrameStats.h"
 #include "Platform/Render/Renderer.h"
 
 union SDL_Event;
@@ -32,6 +33,8 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     Renderer& renderer() { return *renderer_; }
+    // Counted over every Run; set startSeconds before the first.
+    FrameStats& stats() { return stats_; }
 
     // Steps the loop until the window is closed or afterStep, run after every step, answers
     // false.
@@ -46,6 +49,8 @@ private:
     bool running_ = true;
     bool minimised_ = false;
     bool focused_ = true;
+    bool drewFrame_ = false;
+    FrameStats stats_;
     long long finger_ = -1;  // the touch that acts as the pointer, -1 for none
 };
 
