@@ -45,7 +45,9 @@ now() { date +%s.%N; }
 # Waits until a window of that name is shown; prints the seconds since `since`.
 window_shown_after() {
     local name=$1 since=$2
-    for _ in $(seq 2000); do
+    local deadline
+    deadline=$(echo "$since + 10" | bc -l)
+    while [ "$(echo "$(now) < $deadline" | bc -l)" = 1 ]; do
         if xwininfo -name "$name" 2>/dev/null | grep -q 'IsViewable'; then
             echo "$(now) - $since" | bc -l | xargs printf '%.3f'
             return

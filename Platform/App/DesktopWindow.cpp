@@ -165,6 +165,7 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
     });
     constexpr double FrameSeconds = 1.0 / FramesPerSecond;
     double last = Clock::MonotonicSeconds();
+    double interval = FrameSeconds;  // planned from the last step to the next
     SDL_Event event;
     while (running_) {
         if (minimised_ || !focused_) {
@@ -184,14 +185,18 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
         const double now = Clock::MonotonicSeconds();
         drewFrame_ = false;
         loop.Step(static_cast<float>(now - last));
-        stats_.Count(now, drewFrame_, FrameSeconds);
+        stats_.Count(now, drewFrame_, interval);
         last = now;
         if (!afterStep()) {
             break;
         }
-        const double spare = FrameSeconds - (Clock::MonotonicSeconds() - now);
+        // A screen that stood still for a few steps is stepped less often until it changes:
+        // game time still follows the clock, and input wakes the loop at once, so a tap on a
+        // still screen is answered in the next step.
+        stillSteps_ = drewFrame_ ? 0 : stillSteps_ + 1;
+        interval = stillSteps_ > ActiveSteps ? IdleStepSeconds : FrameSeconds;
+        const double spare = interval - (Clock::MonotonicSeconds() - now);
         if (spare > 0.001) {
-            // Wakes early when input arrives, so a tap is not held back a whole frame.
             SDL_WaitEventTimeout(nullptr, static_cast<int>(spare * 1000.0));
         }
     }

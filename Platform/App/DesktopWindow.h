@@ -15,11 +15,15 @@ class FrameLoop;
 
 // The desktop stand-in for the phone: a window showing the emulated screen letterboxed, the
 // mouse (or a touch) as the finger. Time stops while the window is minimised or unfocused, and
-// an idle scene costs little: frames are capped, and a frame identical to the last is not
-// presented again.
+// an idle scene costs little: steps are capped at the frame rate and slow down on a still
+// screen, and a frame is drawn only when it looks different from the one on show.
 class DesktopWindow {
 public:
     static constexpr int FramesPerSecond = 60;
+    // After this many steps in a row that drew nothing, the screen counts as still and is
+    // stepped only every IdleStepSeconds (or at once when input comes).
+    static constexpr int ActiveSteps = 3;
+    static constexpr double IdleStepSeconds = 1.0 / 15.0;
 
     // The default window size: the screen's shape in about 90% of the desktop's height.
     static std::pair<int, int> DefaultSize(int screenWidth, int screenHeight, int desktopWidth,
@@ -50,6 +54,7 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool drewFrame_ = false;
+    int stillSteps_ = 0;
     FrameStats stats_;
     long long finger_ = -1;  // the touch that acts as the pointer, -1 for none
 };

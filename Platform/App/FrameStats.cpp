@@ -5,11 +5,11 @@
 
 namespace Platform {
 
-void FrameStats::Count(double now, bool drewFrame, double frameSeconds) {
+void FrameStats::Count(double now, bool drewFrame, double plannedGap) {
     if (lastStep >= 0.0) {
         const double gap = now - lastStep;
         longestGap = std::max(longestGap, gap);
-        if (gap > frameSeconds * LateFactor) {
+        if (gap > plannedGap * LateFactor) {
             ++late;
         }
     } else {
