@@ -316,8 +316,13 @@ int Application::RunWindow() {
     try {
         std::pair<int, int> size{options_.screenWidth / 2, options_.screenHeight / 2};
         SDL_DisplayMode desktop;
+        SDL_Rect usable{0, 0, 0, 0};
+        SDL_GetDisplayUsableBounds(0, &usable);
         if (options_.window) {
-            size = *options_.window;
+            // Centred on the display, and no bigger than it: a window's edge off the display
+            // cannot be reached.
+            size = DesktopWindow::FitSize(*options_.window, options_.screenWidth,
+                                          options_.screenHeight, usable.w, usable.h);
         } else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
             size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
                                               desktop.w, desktop.h);

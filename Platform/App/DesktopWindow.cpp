@@ -40,6 +40,18 @@ std::pair<int, int> DesktopWindow::DefaultSize(int screenWidth, int screenHeight
     return {std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))};
 }
 
+std::pair<int, int> DesktopWindow::FitSize(std::pair<int, int> asked, int screenWidth,
+                                           int screenHeight, int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0 ||
+        (asked.first <= usableWidth && asked.second <= usableHeight)) {
+        return asked;
+    }
+    const double scale = std::min(static_cast<double>(usableWidth) / screenWidth,
+                                  static_cast<double>(usableHeight) / screenHeight);
+    return {std::max(1, static_cast<int>(screenWidth * scale)),
+            std::max(1, static_cast<int>(screenHeight * scale))};
+}
+
 DesktopWindow::DesktopWindow(const std::string& title, int screenWidth, int screenHeight,
                              std::pair<int, int> windowSize) {
     // Touches come as finger events; SDL's mouse copies of them would press twice.

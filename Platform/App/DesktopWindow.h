@@ -29,6 +29,11 @@ public:
     static std::pair<int, int> DefaultSize(int screenWidth, int screenHeight, int desktopWidth,
                                            int desktopHeight);
 
+    // A window asked for on the command line, made to fit the display's usable area: kept when
+    // it fits, else the largest window of the screen's shape that does.
+    static std::pair<int, int> FitSize(std::pair<int, int> asked, int screenWidth, int screenHeight,
+                                       int usableWidth, int usableHeight);
+
     // SDL video must be initialised. Throws std::runtime_error when no window can be made.
     DesktopWindow(const std::string& title, int screenWidth, int screenHeight,
                   std::pair<int, int> windowSize);
