@@ -7,6 +7,7 @@
 #include <iostream>
 #include <ostream>
 #include <set>
+#include <utility>
 
 #include "Platform/App/DesktopWindow.h"
 #include "Platform/App/PlatformComponents.h"
@@ -139,6 +140,10 @@ void Application::OnStart(std::function<void()> start) {
 
 void Application::AddScriptCommand(std::string name, ScriptPlayer::GameCommand command) {
     scriptCommands_[std::move(name)] = std::move(command);
+}
+
+void Application::SetDefaultScene(std::string scene) {
+    firstScene_ = std::move(scene);
 }
 
 std::optional<int> Application::ParseArguments(const std::vector<std::string>& arguments,

@@ -44,6 +44,9 @@ public:
     // A command of the game for --input scripts, by a name the platform does not use; it takes
     // no arguments (see ScriptPlayer::GameCommand).
     void AddScriptCommand(std::string name, ScriptPlayer::GameCommand command);
+    // Changes the first scene loaded when --scene names none; for a flag handler whose flag
+    // only makes sense on another screen.
+    void SetDefaultScene(std::string scene);
 
     // nullopt to go on; otherwise the exit code, after writing help, the version or the
     // problem to out or err.
