@@ -14,9 +14,10 @@ namespace Platform {
 class FrameLoop;
 
 // The desktop stand-in for the phone: a window showing the emulated screen letterboxed, the
-// mouse (or a touch) as the finger. Time stops while the window is minimised or unfocused, and
-// an idle scene costs little: steps are capped at the frame rate and slow down on a still
-// screen, and a frame is drawn only when it looks different from the one on show.
+// mouse (or a touch) as the finger, the keyboard as Input's keys. Time stops while the window is
+// minimised or unfocused, and an idle scene costs little: steps are capped at the frame rate and
+// slow down on a still screen, and a frame is drawn only when it looks different from the one on
+// show.
 class DesktopWindow {
 public:
     static constexpr int FramesPerSecond = 60;

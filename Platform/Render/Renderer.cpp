@@ -417,39 +417,22 @@ void Renderer::Present() {
     }
 }
 
-std::vector<std::uint8_t> Renderer::ReadPixels() {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(screenWidth_) * screenHeight_ * 4);
-    SDL_Texture* capture = nullptr;
+std::vector<std::uint8_t> Renderer::ReadPixels() const {
     if (window_ != nullptr) {
-        // The window shows the screen at its own size; a capture is the whole phone screen,
-        // drawn again into a picture of that size that lives only as long as the capture.
-        capture = SDL_CreateTexture(backend_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                    screenWidth_, screenHeight_);
-        if (capture == nullptr || SDL_SetRenderTarget(backend_, capture) != 0) {
-            Log::Error(std::string("cannot make the screen picture: ") + SDL_GetError());
-            SDL_DestroyTexture(capture);
-            return {};
-        }
-        const Output windowOutput = output_;
-        const Output full = ScreenOutput();
-        Record(shown_.clear, full);
-        Replay(frame_, full);
-        output_ = windowOutput;
-        Invalidate();  // the window's own frame is drawn afresh next time
+        // The window holds the screen at the window's size only.
+        Log::Error("a window keeps no picture of the whole screen; save a screenshot instead");
+        return {};
     }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(screenWidth_) * screenHeight_ * 4);
     if (SDL_RenderReadPixels(backend_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                              screenWidth_ * 4) != 0) {
         Log::Error(std::string("cannot read the screen back: ") + SDL_GetError());
         pixels.clear();
     }
-    if (capture != nullptr) {
-        SDL_SetRenderTarget(backend_, nullptr);
-        SDL_DestroyTexture(capture);
-    }
     return pixels;
 }
 
-bool Renderer::SavePng(const std::string& path) {
+bool Renderer::SavePng(const std::string& path) const {
     std::vector<std::uint8_t> pixels = ReadPixels();
     if (pixels.empty()) {
         return false;

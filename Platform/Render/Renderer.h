@@ -43,7 +43,7 @@ struct Vertex {
 // Draws the phone screen. Passes record their draws each frame in call order (later draws cover
 // earlier ones); the renderer compares the record with the frame on show and draws only when it
 // looks different. In a window the screen is drawn straight at the window's pixel size,
-// letterboxed; offscreen, and whenever pixels are read back, it is drawn at the phone's own size.
+// letterboxed; offscreen it is drawn at the phone's own size.
 class Renderer {
 public:
     // Everything that draws registers a pass; passes run in ascending order every frame.
@@ -66,13 +66,13 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The renderer whose passes are running, or null outside DrawFrame and ReadPixels.
+    // The renderer whose passes are running, or null outside DrawFrame.
     static Renderer* Current();
 
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
-    // Output pixels per screen pixel of the frame being recorded: 1 offscreen and for read-back,
-    // the letterbox's scale in a window. Whatever picks a level of detail (the pixel size of a
+    // Output pixels per screen pixel of the frame being recorded: 1 offscreen, the letterbox's
+    // scale in a window. Whatever picks a level of detail (the pixel size of a
     // text, the steps of a fill) asks it while drawing.
     float OutputScale() const { return output_.scale; }
 
@@ -105,11 +105,11 @@ public:
     // How many frames were drawn so far.
     long long drawnFrames() const { return drawnFrames_; }
 
-    // The whole phone screen at its own size, as rows of RGBA bytes from the top row down:
-    // offscreen the last frame drawn, in a window a frame drawn for the purpose.
-    std::vector<std::uint8_t> ReadPixels();
+    // The last frame drawn offscreen, the whole phone screen as rows of RGBA bytes from the top
+    // row down. A window's renderer has none (Screenshot draws one offscreen).
+    std::vector<std::uint8_t> ReadPixels() const;
     // Saves ReadPixels as a PNG; false, with the reason logged, on failure.
-    bool SavePng(const std::string& path);
+    bool SavePng(const std::string& path) const;
 
     // Maps a point in window pixels (origin top left) to emulated-screen pixels (origin
     // bottom left), through the letterbox.
@@ -150,7 +150,7 @@ private:
 
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
              int screenHeight);
-    // The phone screen at its own size, and the screen letterboxed in the window.
+    // The phone screen at its own size (offscreen), and the screen letterboxed in the window.
     Output ScreenOutput() const;
     Output WindowOutput() const;
     void Record(Color clear, Output output);

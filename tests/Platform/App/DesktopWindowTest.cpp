@@ -1,8 +1,11 @@
 #include "Platform/App/DesktopWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/RenderTestSupport.h"
+#include "Platform/Render/Screenshot.h"
 #include "Platform/Render/Texture.h"
 
 namespace Platform {
@@ -161,7 +165,7 @@ TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
     EXPECT_LT(frames[1].deltaTime, 0.1f) << "the pause is left out of the next step";
 }
 
-TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndACaptureIsTheWholeScreen) {
+TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScreen) {
     std::vector<std::uint8_t> red{255, 0, 0, 255};
     const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
     Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
@@ -183,12 +187,18 @@ TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndACaptureIsTheWholeScreen)
     EXPECT_EQ(windowPixel(400, 500), (Testing::Rgba{0, 0, 255, 255}));
     EXPECT_EQ(windowPixel(590, 500), (Testing::Rgba{0, 0, 0, 255}));
 
-    const std::vector<std::uint8_t> shot = renderer.ReadPixels();
-    ASSERT_EQ(shot.size(), 1080u * 2340u * 4u) << "the phone's own size";
-    EXPECT_EQ(Testing::PixelAt(shot, 1080, 2340, 10, 10), (Testing::Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(Testing::PixelAt(shot, 1080, 2340, 1070, 2330), (Testing::Rgba{0, 0, 255, 255}));
-    EXPECT_FLOAT_EQ(renderer.OutputScale(), 0.5f) << "the window's scale is back";
-    EXPECT_TRUE(renderer.DrawFrame({0, 0, 1, 1})) << "the window is drawn afresh after a capture";
+    // A screenshot is still the whole phone screen, and leaves the window's picture alone.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("tessel-window-shot-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(Screenshot::Save(file.string(), 1080, 2340));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    std::filesystem::remove(file);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1080);
+    EXPECT_EQ(shot->h, 2340);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(windowPixel(40, 500), (Testing::Rgba{255, 0, 0, 255}));
+    EXPECT_FALSE(renderer.DrawFrame({0, 0, 1, 1}));
 }
 
 TEST(DesktopWindowSize, TheScreensShapeFitsNinetyPercentOfTheDesktop) {
