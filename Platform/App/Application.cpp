@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <utility>
 
 #include "Platform/App/DesktopWindow.h"
 #include "Platform/App/PlatformComponents.h"
@@ -148,6 +149,10 @@ void Application::AddSwitch(std::string name, std::string help,
 
 void Application::OnStart(std::function<void()> start) {
     startActions_.push_back(std::move(start));
+}
+
+void Application::SetDefaultScene(std::string scene) {
+    firstScene_ = std::move(scene);
 }
 
 std::optional<int> Application::ParseArguments(const std::vector<std::string>& arguments,

@@ -36,6 +36,9 @@ public:
     // Runs after the packaged data is mounted and before the first scene loads: the place to
     // register components and set up services.
     void OnStart(std::function<void()> start);
+    // Changes the first scene loaded when --scene names none; for a flag handler whose flag
+    // only makes sense on another screen.
+    void SetDefaultScene(std::string scene);
 
     // nullopt to go on; otherwise the exit code, after writing help, the version or the
     // problem to out or err.

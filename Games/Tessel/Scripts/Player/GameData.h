@@ -28,6 +28,14 @@ public:
     static void UpdateNickName(const std::string& nickname);
     static void UpdateUserId(const std::string& userId);
 
+    // The music's volume while it is switched on; every place that turns the music on uses it.
+    static constexpr float BackgroundBgVolume() { return 0.2f; }
+    // Applies the stored switches: the global sound volume becomes "actionmusic_on" (1 or 0)
+    // and the music source of "TesselAudioManager" plays at BackgroundBgVolume() or 0 by
+    // "bgm_on". Throws, after setting the global volume, when the scene has no audio manager.
+    // It reaches the mixer, so it is built with the audio classes, not with the rules.
+    static void UpdateTesselVolume();
+
     // Whole milliseconds since 1970-01-01 00:00:00 UTC: the unit of the stored ad times.
     static std::int64_t Timestamp();
 };
