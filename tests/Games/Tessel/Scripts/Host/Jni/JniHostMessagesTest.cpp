@@ -63,6 +63,7 @@ TEST_F(HostMessagesOverJni, TheRewardFlowRunsFromThePostToTheAdsClose) {
 
     ASSERT_TRUE(StepUntilHeard(2));
     EXPECT_THAT(heard, ElementsAre("GameExchange onReward", "GameExchange adsClose"));
+    ASSERT_TRUE(JournalHas("callback returned")) << "the ad may have ended before it returned";
     EXPECT_EQ(Journal(),
               "marsHttpPost adstatus {adsIndex=csj, adstype=1, apptoken=token-1, "
               "openid=openid-1}\n"
