@@ -1,6 +1,6 @@
 // The tessel program: the platform's application shell with the game's screens registered.
 
-#include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
                     return "";
                 });
     TesselGame::DesktopHost::Install(app);
+    app.AddScriptCommand("autoplay", [] {
+        auto over = std::make_shared<bool>(false);
+        TesselGame::Autoplay::Begin([over] { *over = true; });
+        return [over] { return *over; };
+    });
 
     app.OnStart([&] {
         TesselGame::RegisterGameComponents();
@@ -83,11 +88,7 @@ int main(int argc, char** argv) {
             }
         }
         if (autoplay) {
-            Platform::GameObject* player = Platform::GameObject::Create("Autoplay");
-            Platform::GameObject::DontDestroyOnLoad(player);
-            auto* autoplayer = player->AddComponent<TesselGame::Autoplay>();
-            autoplayer->report = [](const std::string& line) { std::cout << line << std::endl; };
-            autoplayer->finished = [] { Platform::Application::Quit(); };
+            TesselGame::Autoplay::Begin([] { Platform::Application::Quit(); });
         }
         if (!popup.empty()) {
             Platform::GameObject* opener = Platform::GameObject::Create("ScreenshotPopup");

@@ -1,6 +1,7 @@
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -29,6 +30,20 @@ std::string Autoplay::ResultLine(int level, bool won, int score, int stars, floa
     std::snprintf(time, sizeof time, "%.1f", playSeconds);
     return "level " + std::to_string(level) + ": " + (won ? "win" : "lose") + " score " +
            std::to_string(score) + " stars " + std::to_string(stars) + " time " + time;
+}
+
+void Autoplay::Begin(std::function<void()> finished) {
+    Platform::GameObject* object = Platform::GameObject::Create("Autoplay");
+    Platform::GameObject::DontDestroyOnLoad(object);
+    auto* player = object->AddComponent<Autoplay>();
+    player->report = [](const std::string& line) { std::cout << line << std::endl; };
+    Platform::ObjectRef<Platform::GameObject> alive(object);
+    player->finished = [alive, finished = std::move(finished)] {
+        Platform::GameObject::Destroy(alive.get());
+        if (finished) {
+            finished();
+        }
+    };
 }
 
 void Autoplay::Start() {

@@ -30,6 +30,9 @@ public:
     std::function<void()> finished;
 
     static std::string ResultLine(int level, bool won, int score, int stars, float playSeconds);
+    // A player on an object kept across scene loads that prints its line on standard output,
+    // then goes away and runs finished: for --autoplay and the "autoplay" script command.
+    static void Begin(std::function<void()> finished);
 
     void Start() override;
 
