@@ -1,4 +1,4 @@
-#include "Games/Common/LocalizedLabel.h"
+#include "Games/Common/LocalizedText.h"
 
 #include <stdexcept>
 
@@ -9,15 +9,15 @@
 
 namespace TesselGame {
 
-void LocalizedLabel::Start() {
+void LocalizedText::Start() {
     auto* label = gameObject().GetComponent<Platform::Text>();
     if (label == nullptr) {
-        throw std::runtime_error("LocalizedLabel on " + gameObject().name + " has no Text");
+        throw std::runtime_error("the label " + gameObject().name + " has no text");
     }
     label->text = TesselData::localStringByKey(key);
 }
 
-void LocalizedLabel::Fields(Platform::FieldVisitor& visitor) {
+void LocalizedText::Fields(Platform::FieldVisitor& visitor) {
     visitor.Field("key", key);
 }
 
