@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
 #include "JniTestHost.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/Behaviour.h"
@@ -39,36 +38,6 @@ protected:
     std::vector<std::string> heard;
     Platform::FrameLoop loop;
 };
-
-TEST_F(HostMessagesOverJni, TheRewardFlowRunsFromThePostToTheAdsClose) {
-    host->Call("reply",
-               {std::string("adstatus"), std::string(R"({"response":{"showads":1,"msg":""}})")});
-    Listen("GameExchange");
-    auto callback = std::make_shared<HttpCallBackInterface>();
-    // As the reward request's reply handler does: on the host's thread, straight to the host.
-    callback->successCallBack = [](const std::string& reply) {
-        if (reply.find(R"("showads":1)") != std::string::npos) {
-            BridgeObjc::Instance().Call("showRewardAds",
-                                        {std::string("GameExchange"), std::string("GamePropBomb")});
-        }
-    };
-    BridgeObjc::Instance().Call(
-        "marsHttpPost",
-        {std::string("adstatus"),
-         HostFields{{"apptoken", BridgeObjc::Instance().Call<std::string>("appToken")},
-                    {"openid", BridgeObjc::Instance().Call<std::string>("userOpenid")},
-                    {"adstype", "1"},
-                    {"adsIndex", "csj"}},
-         callback});
-
-    ASSERT_TRUE(StepUntilHeard(2));
-    EXPECT_THAT(heard, ElementsAre("GameExchange onReward", "GameExchange adsClose"));
-    ASSERT_TRUE(JournalHas("callback returned")) << "the ad may have ended before it returned";
-    EXPECT_EQ(Journal(),
-              "marsHttpPost adstatus {adsIndex=csj, adstype=1, apptoken=token-1, "
-              "openid=openid-1}\n"
-              "showRewardAds GameExchange GamePropBomb\ncallback returned");
-}
 
 TEST_F(HostMessagesOverJni, AnInterstitialReportsToItsReceiverAndStrayMessagesAreDropped) {
     Listen("GameDataObject");

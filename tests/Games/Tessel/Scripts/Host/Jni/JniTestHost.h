@@ -56,29 +56,43 @@ inline bool WaitUntil(const std::function<bool()>& done) {
     return true;
 }
 
-// A fresh Java test activity in the player's field and a JniHost on it as the bridge's activity.
-class JniHostTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// A fresh Java test activity in the player's field and a JniHost on it as the bridge's activity,
+// while it lives.
+class ScopedJniHost {
+public:
+    ScopedJniHost() {
         RunTestActivity("install");
         host = std::make_shared<JniHost>(TestVm());
         HostActivity::SetCurrentActivity(host);
         BridgeObjc::Reset();
     }
-    void TearDown() override {
+    ~ScopedJniHost() {
         HostActivity::SetCurrentActivity(nullptr);
         BridgeObjc::Reset();
     }
+    ScopedJniHost(const ScopedJniHost&) = delete;
+    ScopedJniHost& operator=(const ScopedJniHost&) = delete;
 
     // The activity's journal of host calls, one a line.
     std::string Journal() { return host->Call<std::string>("journal", {}); }
+    bool Noted(const std::string& line) {
+        return ("\n" + Journal() + "\n").find("\n" + line + "\n") != std::string::npos;
+    }
+    // Waits for a line of the journal that a thread of the host may still have to write.
     bool JournalHas(const std::string& line) {
-        return WaitUntil([&] {
-            return ("\n" + Journal() + "\n").find("\n" + line + "\n") != std::string::npos;
-        });
+        return WaitUntil([&] { return Noted(line); });
     }
 
     std::shared_ptr<JniHost> host;
+};
+
+class JniHostTest : public ::testing::Test {
+protected:
+    std::string Journal() { return jni.Journal(); }
+    bool JournalHas(const std::string& line) { return jni.JournalHas(line); }
+
+    ScopedJniHost jni;
+    std::shared_ptr<JniHost>& host = jni.host;
 };
 
 }  // namespace TesselGame::Testing
