@@ -1,5 +1,6 @@
 #include "Games/Common/CommonComponents.h"
 
+#include "Games/Common/AdsManager.h"
 #include "Games/Common/LocalizedText.h"
 #include "Games/Common/UmengBehaviour.h"
 #include "Platform/Core/ComponentRegistry.h"
@@ -7,6 +8,7 @@
 namespace TesselGame {
 
 void RegisterCommonComponents() {
+    Platform::ComponentRegistry::Register<AdsManager>("AdsManager");
     Platform::ComponentRegistry::Register<UmengBehaviour>("UmengBehaviour");
     Platform::ComponentRegistry::Register<LocalizedText>("LocalizedText");
 }

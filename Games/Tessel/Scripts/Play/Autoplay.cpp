@@ -65,9 +65,6 @@ void Autoplay::Hook(GameSceneManager& scene) {
             player->report(
                 ResultLine(screen->gameLevels, won, screen->currentScore, stars, screen->playTime));
         }
-        if (player->finished) {
-            player->finished();
-        }
     };
 }
 
@@ -142,6 +139,13 @@ Platform::Routine Autoplay::Play() {
             // Nothing to join and nothing to shuffle with: the time runs out.
             co_await Platform::Seconds{0.5f};
         }
+    }
+    // The interstitial after the level is part of the play: the run ends once it has closed.
+    Platform::WaitUntil settled{
+        [scene] { return scene.get() == nullptr || !scene->interstitialPending; }};
+    co_await std::move(settled);
+    if (finished) {
+        finished();
     }
 }
 
