@@ -8,7 +8,7 @@ ARGS       ?=
 PACKAGES := cmake ninja-build g++ pkg-config \
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
     libphysfs-dev libsqlite3-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev \
-    libgtest-dev libgmock-dev libbenchmark-dev \
+    libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless \
     fonts-wqy-microhei fonts-noto-color-emoji zip xvfb xauth
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
