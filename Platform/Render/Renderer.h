@@ -133,6 +133,10 @@ private:
 
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
              int screenHeight);
+    // Cuts an upright quad to the part of it on the screen and inside the clip, moving its
+    // picture coordinates along: what lies outside would cost drawing for nothing. False when
+    // nothing of it can be seen.
+    bool CutToVisible(Vertex (&quad)[4]) const;
     void Replay();
     void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
                     std::span<const Vertex> vertices, std::span<const int> indices);
