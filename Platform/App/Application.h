@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,15 +12,20 @@
 
 namespace Platform {
 
+class DataFolderLock;
+
 // The program around the scene engine: reads the flags, mounts the packaged data, opens the
 // window (or none), runs the frame loop and leaves with an exit code: 0 done, 1 a failure
-// (logged), 2 a bad command line.
+// (logged), 2 a bad command line, 128 + the signal for a headless run stopped by SIGINT or
+// SIGTERM. The writable folder is held for the whole run: a second game on the same folder
+// fails at once, before it reads or writes anything there.
 class Application {
 public:
     // Half a second at the fixed step: long enough for a popup to finish opening.
     static constexpr int ScreenshotFrames = 30;
     static constexpr int ExitFailure = 1;
     static constexpr int ExitUsage = 2;
+    static constexpr int ExitSignalBase = 128;
 
     // firstScene is loaded unless --scene names another. defaultAssets is the packaged data
     // folder used when --assets is not given and no data.zip lies beside the program.
@@ -46,6 +52,10 @@ public:
     // Ends the run once the frame in progress is over, from game code (an automatic player that
     // is done). Safe to call at any time; a run with a frame count stops early.
     static void Quit();
+    // Game code met something that a run without a player must not pass over (a level that
+    // cannot be opened): a headless run stops after this frame with ExitFailure. A window
+    // run goes on, for the player has been told.
+    static void FailHeadlessRun();
 
     int Run(int argc, char** argv);
     // Run after ParseArguments: the program itself.
@@ -53,6 +63,7 @@ public:
 
 private:
     void AddPlatformFlags();
+    std::unique_ptr<DataFolderLock> ClaimDataFolder();
     bool MountPackagedData();
     int RunHeadless();
     int RunWindow();
