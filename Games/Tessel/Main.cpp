@@ -1,6 +1,7 @@
 // The tessel program: the platform's application shell with the game's screens registered.
 
-#include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
@@ -11,52 +12,83 @@
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/CommandLine.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Store/Preferences.h"
 
-int main(int argc, char** argv) {
-    // Until the home screen and the level map are in, the game opens on the play screen.
-    Platform::Application app("tessel", TESSEL_VERSION, "GameScene", TESSEL_DATA_DIR);
+namespace {
 
-    int level = 1;
+constexpr const char* HomeScene = "HomeScene";
+constexpr const char* PlayScene = "GameScene";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Platform::Application app("tessel", TESSEL_VERSION, HomeScene, TESSEL_DATA_DIR);
+
+    // A level asked for on the command line goes straight to the play screen; otherwise the
+    // game starts where a player starts, on the home screen, and the stored level stays.
+    std::optional<int> level;
     bool autoplay = false;
-    app.AddFlag("--level", "N", "the level the play screen opens with (default 1)",
-                [&level](const std::string& value) -> std::string {
+    app.AddFlag("--level", "N",
+                "open the play screen on level N (implies --scene GameScene; stores N as the "
+                "level to play)",
+                [&](const std::string& value) -> std::string {
                     const auto number = Platform::CommandLine::ParseInt(value, 1, 100000);
                     if (!number) {
                         return "expected a level number from 1";
                     }
                     level = *number;
+                    app.SetDefaultScene(PlayScene);
                     return "";
                 });
     app.AddSwitch("--autoplay",
-                  "play the level by itself, print \"level N: win|lose score S stars K time T\" "
-                  "and exit",
-                  [&autoplay] { autoplay = true; });
+                  "play the level by itself (implies --scene GameScene), print \"level N: "
+                  "win|lose score S stars K time T\" and exit",
+                  [&] {
+                      autoplay = true;
+                      app.SetDefaultScene(PlayScene);
+                  });
 
     std::string popup;
     app.AddFlag("--popup", "KIND",
-                "open a popup once the level has started: win, lose, pause, exchange or toast",
-                [&popup](const std::string& value) -> std::string {
+                "open a popup for a screenshot: win, lose, pause, exchange or toast once the "
+                "level has started (implies --scene GameScene), or settings on any screen",
+                [&](const std::string& value) -> std::string {
                     if (!TesselGame::ScreenshotPopup::IsKnown(value)) {
-                        return "expected win, lose, pause, exchange or toast";
+                        return "expected win, lose, pause, exchange, toast or settings";
                     }
                     popup = value;
+                    if (TesselGame::ScreenshotPopup::NeedsPlayScreen(value)) {
+                        app.SetDefaultScene(PlayScene);
+                    }
                     return "";
                 });
     TesselGame::DesktopHost::Install(app);
+    app.AddScriptCommand("autoplay", [] {
+        auto over = std::make_shared<bool>(false);
+        TesselGame::Autoplay::Begin([over] { *over = true; });
+        return [over] { return *over; };
+    });
 
     app.OnStart([&] {
         TesselGame::RegisterGameComponents();
-        // What the home screen writes on a first run, since the play screen comes first here.
-        TesselGame::GameData::InitGameData();
-        Platform::Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name, level);
+        // A player passes the home screen, which writes the first-run values, before any
+        // other screen; a run that opens on another screen writes them the same way.
+        if (app.options().scene != HomeScene) {
+            TesselGame::GameData::InitGameData();
+        }
+        if (level) {
+            if (app.options().scene == PlayScene) {
+                Platform::Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name,
+                                              *level);
+            } else {
+                Platform::Log::Warning("--level applies to the play screen only; " +
+                                       app.options().scene + " opens without it");
+            }
+        }
         if (autoplay) {
-            Platform::GameObject* player = Platform::GameObject::Create("Autoplay");
-            Platform::GameObject::DontDestroyOnLoad(player);
-            auto* autoplayer = player->AddComponent<TesselGame::Autoplay>();
-            autoplayer->report = [](const std::string& line) { std::cout << line << std::endl; };
-            autoplayer->finished = [] { Platform::Application::Quit(); };
+            TesselGame::Autoplay::Begin([] { Platform::Application::Quit(); });
         }
         if (!popup.empty()) {
             Platform::GameObject* opener = Platform::GameObject::Create("ScreenshotPopup");

@@ -9,12 +9,15 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <ostream>
+#include <set>
+#include <utility>
 
 #include "Platform/App/DesktopWindow.h"
 #include "Platform/App/PlatformComponents.h"
+#include "Platform/App/SceneDump.h"
 #include "Platform/Assets/AtomicFile.h"
 #include "Platform/Assets/DataFolderLock.h"
 #include "Platform/Assets/FileError.h"
@@ -26,9 +29,8 @@
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
-#include "Platform/Render/Camera.h"
-#include "Platform/Render/Renderer.h"
 #include "Platform/Render/Resources.h"
+#include "Platform/Render/Screenshot.h"
 #include "Platform/Render/WorldPass.h"
 
 namespace Platform {
@@ -88,6 +90,17 @@ std::string FindPackagedData(const std::string& buildData) {
     return buildData;
 }
 
+// A flag whose value is any text but none.
+CommandLine::ValueHandler Text(std::string& option, std::string problem) {
+    return [&option, problem = std::move(problem)](const std::string& value) -> std::string {
+        if (value.empty()) {
+            return problem;
+        }
+        option = value;
+        return "";
+    };
+}
+
 }  // namespace
 
 Application::Application(std::string program, std::string version, std::string firstScene,
@@ -122,41 +135,17 @@ void Application::AddPlatformFlags() {
                           });
     commandLine_.AddValue("--data-dir", "DIR",
                           "the folder for saved progress (default: the per-user folder)",
-                          [this](const std::string& value) -> std::string {
-                              if (value.empty()) {
-                                  return "expected a folder";
-                              }
-                              options_.dataDir = value;
-                              return "";
-                          });
+                          Text(options_.dataDir, "expected a folder"));
     commandLine_.AddValue("--assets", "PATH",
                           "packaged data folder or .zip archive (default: the build's data)",
-                          [this](const std::string& value) -> std::string {
-                              if (value.empty()) {
-                                  return "expected a folder or an archive";
-                              }
-                              options_.assets = value;
-                              return "";
-                          });
+                          Text(options_.assets, "expected a folder or an archive"));
     commandLine_.AddValue("--lang", "CODE", "language, such as zh_cn, zh_hk or en",
-                          [this](const std::string& value) -> std::string {
-                              if (value.empty()) {
-                                  return "expected a language code";
-                              }
-                              options_.language = value;
-                              return "";
-                          });
+                          Text(options_.language, "expected a language code"));
     commandLine_.AddValue("--scene", "NAME", "the first scene (default: " + firstScene_ + ")",
-                          [this](const std::string& value) -> std::string {
-                              if (value.empty()) {
-                                  return "expected a scene name";
-                              }
-                              options_.scene = value;
-                              return "";
-                          });
+                          Text(options_.scene, "expected a scene name"));
     commandLine_.AddSwitch("--headless", "run without a window or sound",
                            [this] { options_.headless = true; });
-    commandLine_.AddValue("--frames", "K", "run K frames, then exit",
+    commandLine_.AddValue("--frames", "K", "run K frames, then exit (with --input: at least K)",
                           [this](const std::string& value) -> std::string {
                               options_.frames = CommandLine::ParseInt(value, 1, 100000000);
                               return options_.frames ? "" : "expected a whole number from 1";
@@ -165,13 +154,12 @@ void Application::AddPlatformFlags() {
                           "render offscreen after the frames (default " +
                               std::to_string(ScreenshotFrames) +
                               ") and save a PNG; needs no display",
-                          [this](const std::string& value) -> std::string {
-                              if (value.empty()) {
-                                  return "expected a file name";
-                              }
-                              options_.screenshot = value;
-                              return "";
-                          });
+                          Text(options_.screenshot, "expected a file name"));
+    commandLine_.AddValue("--input", "FILE",
+                          "play a script of taps, drags, keys, shots and dumps (see the README)",
+                          Text(options_.input, "expected a file name"));
+    commandLine_.AddValue("--dump", "FILE", "write the scene as JSON after the frames",
+                          Text(options_.dump, "expected a file name"));
 }
 
 void Application::AddFlag(std::string name, std::string valueName, std::string help,
@@ -187,6 +175,14 @@ void Application::AddSwitch(std::string name, std::string help,
 
 void Application::OnStart(std::function<void()> start) {
     startActions_.push_back(std::move(start));
+}
+
+void Application::AddScriptCommand(std::string name, ScriptPlayer::GameCommand command) {
+    scriptCommands_[std::move(name)] = std::move(command);
+}
+
+void Application::SetDefaultScene(std::string scene) {
+    firstScene_ = std::move(scene);
 }
 
 std::optional<int> Application::ParseArguments(const std::vector<std::string>& arguments,
@@ -206,6 +202,19 @@ std::optional<int> Application::ParseArguments(const std::vector<std::string>& a
     }
     if (options_.scene.empty()) {
         options_.scene = firstScene_;
+    }
+    if (!options_.input.empty()) {
+        std::set<std::string, std::less<>> gameCommands;
+        for (const auto& [name, command] : scriptCommands_) {
+            gameCommands.insert(name);
+        }
+        try {
+            script_ = InputScript::Load(options_.input, gameCommands, options_.screenWidth,
+                                        options_.screenHeight);
+        } catch (const InputScript::Error& error) {
+            err << program_ << ": " << error.what() << "\n";
+            return ExitUsage;
+        }
     }
     return std::nullopt;
 }
@@ -318,6 +327,52 @@ private:
 
 }  // namespace
 
+std::optional<ScriptPlayer> Application::MakeScriptPlayer() const {
+    if (!script_) {
+        return std::nullopt;
+    }
+    return ScriptPlayer(*script_, scriptCommands_, options_.screenWidth, options_.screenHeight);
+}
+
+int Application::FinishRun(int exitCode) const {
+    if (exitCode == 0 && !options_.dump.empty() && !SceneDump::Write(options_.dump)) {
+        return ExitFailure;
+    }
+    return exitCode;
+}
+
+// As fast as the frames can be made, at the fixed step: for --frames, screenshots and scripts.
+// The run ends after the frames asked for and the script's last command, whichever is later.
+int Application::RunFixedSteps(FrameLoop& loop, std::optional<ScriptPlayer>& script,
+                               const std::function<bool()>& firstSceneOk) {
+    loop.Step(FrameLoop::DefaultStep);
+    if (!firstSceneOk()) {
+        return ExitFailure;
+    }
+    const int frames = options_.frames.value_or(script ? 1 : ScreenshotFrames);
+    for (int frame = 1; !g_quitRequested && !g_runFailed; ++frame) {
+        bool scriptOver = true;
+        if (script) {
+            switch (script->BeforeFrame()) {
+                case ScriptPlayer::Status::Failed:
+                    return ExitFailure;
+                case ScriptPlayer::Status::Quit:
+                    return 0;
+                case ScriptPlayer::Status::Running:
+                    scriptOver = false;
+                    break;
+                case ScriptPlayer::Status::Finished:
+                    break;
+            }
+        }
+        if (scriptOver && frame >= frames) {
+            break;
+        }
+        loop.Step(FrameLoop::DefaultStep);
+    }
+    return 0;
+}
+
 int Application::RunHeadless() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
@@ -328,18 +383,11 @@ int Application::RunHeadless() {
         const StopSignals stopSignals;
         StartedLoop started(startActions_, options_.scene, program_);
         FrameLoop& loop = started.loop();
+        std::optional<ScriptPlayer> script = MakeScriptPlayer();
         if (!started.started()) {
             exitCode = ExitFailure;
-        } else if (options_.frames || !options_.screenshot.empty()) {
-            loop.Step(FrameLoop::DefaultStep);
-            if (!started.FirstSceneOk()) {
-                exitCode = ExitFailure;
-            } else {
-                const int frames = options_.frames.value_or(ScreenshotFrames);
-                for (int frame = 1; frame < frames && !g_quitRequested && !g_runFailed; ++frame) {
-                    loop.Step(FrameLoop::DefaultStep);
-                }
-            }
+        } else if (options_.frames || !options_.screenshot.empty() || script) {
+            exitCode = RunFixedSteps(loop, script, [&] { return started.FirstSceneOk(); });
         } else {
             // No frame count: run in real time until interrupted.
             for (bool running = true;
@@ -360,16 +408,10 @@ int Application::RunHeadless() {
             Log::Info(std::string("stopped by ") + (g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
             exitCode = ExitSignalBase + g_stopSignal;
         }
-        if (exitCode == 0 && !options_.screenshot.empty()) {
-            auto renderer = Renderer::CreateOffscreen(options_.screenWidth, options_.screenHeight);
-            const Camera* camera = Camera::main();
-            renderer->DrawFrame(camera != nullptr ? camera->backgroundColor
-                                                  : Color{0.0f, 0.0f, 0.0f, 1.0f});
-            if (renderer->SavePng(options_.screenshot)) {
-                Log::Info("screenshot saved to " + options_.screenshot);
-            } else {
-                exitCode = ExitFailure;
-            }
+        exitCode = FinishRun(exitCode);
+        if (exitCode == 0 && !options_.screenshot.empty() &&
+            !Screenshot::Save(options_.screenshot, options_.screenWidth, options_.screenHeight)) {
+            exitCode = ExitFailure;
         }
     }
     SDL_Quit();
@@ -396,17 +438,36 @@ int Application::RunWindow() {
         AudioSystem::Open();
         {
             StartedLoop started(startActions_, options_.scene, program_);
+            std::optional<ScriptPlayer> script = MakeScriptPlayer();
             if (!started.started()) {
                 exitCode = ExitFailure;
             } else {
-                int framesLeft = options_.frames.value_or(-1);
+                // The window stays open after the script, for play, unless --frames ends it.
+                int framesRun = 0;
+                bool scriptOver = !script;
                 window.Run(started.loop(), [&] {
                     if (!started.FirstSceneOk()) {
                         exitCode = ExitFailure;
                         return false;
                     }
-                    return !g_quitRequested && (framesLeft < 0 || --framesLeft > 0);
+                    ++framesRun;
+                    if (!scriptOver) {
+                        const ScriptPlayer::Status status = script->BeforeFrame();
+                        if (status == ScriptPlayer::Status::Failed) {
+                            exitCode = ExitFailure;
+                        }
+                        if (status != ScriptPlayer::Status::Running) {
+                            scriptOver = true;
+                        }
+                        if (status == ScriptPlayer::Status::Failed ||
+                            status == ScriptPlayer::Status::Quit) {
+                            return false;
+                        }
+                    }
+                    const bool framesLeft = !options_.frames || framesRun < *options_.frames;
+                    return !g_quitRequested && (framesLeft || !scriptOver);
                 });
+                exitCode = FinishRun(exitCode);
             }
         }
         AudioSystem::Close();

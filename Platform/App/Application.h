@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +10,13 @@
 
 #include "Platform/App/ApplicationOptions.h"
 #include "Platform/App/CommandLine.h"
+#include "Platform/App/InputScript.h"
+#include "Platform/App/ScriptPlayer.h"
 
 namespace Platform {
 
 class DataFolderLock;
+class FrameLoop;
 
 // The program around the scene engine: reads the flags, mounts the packaged data, opens the
 // window (or none), runs the frame loop and leaves with an exit code: 0 done, 1 a failure
@@ -42,6 +46,12 @@ public:
     // Runs after the packaged data is mounted and before the first scene loads: the place to
     // register components and set up services.
     void OnStart(std::function<void()> start);
+    // A command of the game for --input scripts, by a name the platform does not use; it takes
+    // no arguments (see ScriptPlayer::GameCommand).
+    void AddScriptCommand(std::string name, ScriptPlayer::GameCommand command);
+    // Changes the first scene loaded when --scene names none; for a flag handler whose flag
+    // only makes sense on another screen.
+    void SetDefaultScene(std::string scene);
 
     // nullopt to go on; otherwise the exit code, after writing help, the version or the
     // problem to out or err.
@@ -66,7 +76,12 @@ private:
     std::unique_ptr<DataFolderLock> ClaimDataFolder();
     bool MountPackagedData();
     int RunHeadless();
+    int RunFixedSteps(FrameLoop& loop, std::optional<ScriptPlayer>& script,
+                      const std::function<bool()>& firstSceneOk);
     int RunWindow();
+    std::optional<ScriptPlayer> MakeScriptPlayer() const;
+    // What follows the run's frames: the --dump file.
+    int FinishRun(int exitCode) const;
 
     std::string program_;
     std::string version_;
@@ -77,6 +92,8 @@ private:
     bool help_ = false;
     bool version_requested_ = false;
     std::vector<std::function<void()>> startActions_;
+    std::map<std::string, ScriptPlayer::GameCommand, std::less<>> scriptCommands_;
+    std::optional<InputScript> script_;
 };
 
 }  // namespace Platform

@@ -26,6 +26,10 @@ struct ApplicationOptions {
     std::string scene;
     // Render offscreen after the frames and save a PNG here, with no window.
     std::string screenshot;
+    // An input script to play on the frame loop (InputScript), and where to write the scene
+    // as JSON after the run.
+    std::string input;
+    std::string dump;
     bool headless = false;
     std::optional<int> frames;
 };

@@ -126,6 +126,19 @@ void DesktopWindow::Handle(const SDL_Event& event) {
             Input::FeedWheel(steps);
             break;
         }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const char* name = SDL_GetKeyName(event.key.keysym.sym);
+            if (event.key.repeat != 0 || name == nullptr || *name == '\0') {
+                break;
+            }
+            if (event.type == SDL_KEYDOWN) {
+                Input::FeedKeyDown(name);
+            } else {
+                Input::FeedKeyUp(name);
+            }
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -13,9 +13,9 @@ namespace Platform {
 class FrameLoop;
 
 // The desktop stand-in for the phone: a window showing the emulated screen letterboxed, the
-// mouse (or a touch) as the finger. Time stops while the window is minimised or unfocused, and
-// an idle scene costs little: frames are capped, and a frame identical to the last is not
-// presented again.
+// mouse (or a touch) as the finger, the keyboard as Input's keys. Time stops while the window is
+// minimised or unfocused, and an idle scene costs little: frames are capped, and a frame identical
+// to the last is not presented again.
 class DesktopWindow {
 public:
     static constexpr int FramesPerSecond = 60;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Platform {
 
@@ -39,6 +43,43 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+    // "RRGGBB" (opaque) or "RRGGBBAA", either case, nothing before or after; none otherwise.
+    static constexpr std::optional<Color> FromHex(std::string_view digits) {
+        if (digits.size() != 6 && digits.size() != 8) {
+            return std::nullopt;
+        }
+        std::array<int, 4> bytes{0, 0, 0, 255};
+        for (std::size_t i = 0; i < digits.size(); i += 2) {
+            const int high = HexDigit(digits[i]);
+            const int low = HexDigit(digits[i + 1]);
+            if (high < 0 || low < 0) {
+                return std::nullopt;
+            }
+            bytes[i / 2] = high * 16 + low;
+        }
+        return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    }
+    // Each channel limited to 0 ... 1 and brought to the nearest of 0 ... 255.
+    std::array<std::uint8_t, 4> ToBytes() const {
+        const auto byte = [](float channel) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+        };
+        return {byte(r), byte(g), byte(b), byte(a)};
+    }
+
+private:
+    static constexpr int HexDigit(char c) {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        return -1;
     }
 };
 

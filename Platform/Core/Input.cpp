@@ -1,6 +1,10 @@
 #include "Platform/Core/Input.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <map>
+#include <string>
 
 namespace Platform {
 namespace {
@@ -23,6 +27,26 @@ struct PointerState {
 };
 
 PointerState g_pointer;
+
+// Keys by lower-case name; a key stays in the table once seen, which keeps it small (a keyboard).
+struct KeyboardState {
+    std::map<std::string, ButtonState, std::less<>> pending;
+    std::map<std::string, ButtonState, std::less<>> frame;
+};
+
+KeyboardState g_keys;
+
+std::string KeyId(std::string_view name) {
+    std::string id(name);
+    std::transform(id.begin(), id.end(), id.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return id;
+}
+
+ButtonState FrameKey(std::string_view name) {
+    const auto found = g_keys.frame.find(KeyId(name));
+    return found != g_keys.frame.end() ? found->second : ButtonState{};
+}
 
 bool Valid(int button) {
     return button >= 0 && button < Input::ButtonCount;
@@ -70,8 +94,31 @@ void Input::FeedWheel(float steps) {
     g_pointer.pendingWheel += steps;
 }
 
+bool Input::GetKeyDown(std::string_view key) {
+    return FrameKey(key).wentDown;
+}
+bool Input::GetKey(std::string_view key) {
+    return FrameKey(key).held;
+}
+bool Input::GetKeyUp(std::string_view key) {
+    return FrameKey(key).wentUp;
+}
+
+void Input::FeedKeyDown(std::string_view key) {
+    ButtonState& state = g_keys.pending[KeyId(key)];
+    state.wentDown = !state.held || state.wentDown;
+    state.held = true;
+}
+
+void Input::FeedKeyUp(std::string_view key) {
+    ButtonState& state = g_keys.pending[KeyId(key)];
+    state.wentUp = state.held || state.wentUp;
+    state.held = false;
+}
+
 void Input::Reset() {
     g_pointer = PointerState{};
+    g_keys = KeyboardState{};
 }
 
 void Input::BeginFrame() {
@@ -82,6 +129,11 @@ void Input::BeginFrame() {
     for (ButtonState& button : g_pointer.pending) {
         button.wentDown = false;
         button.wentUp = false;
+    }
+    g_keys.frame = g_keys.pending;
+    for (auto& [name, key] : g_keys.pending) {
+        key.wentDown = false;
+        key.wentUp = false;
     }
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "Platform/Base/Math.h"
 
 namespace Platform {
 
-// Pointer state for the frame. The window layer (or a test) feeds events between frames in
-// screen pixels with the origin at the bottom-left; the frame loop turns them into this frame's
-// state when it begins a frame. A press and release between two frames still shows as both
-// down and up in the next frame.
+// Pointer and keyboard state for the frame. The window layer (or a test, or an input script)
+// feeds events between frames, the pointer in screen pixels with the origin at the bottom-left;
+// the frame loop turns them into this frame's state when it begins a frame. A press and release
+// between two frames still shows as both down and up in the next frame.
+//
+// Keys are known by their SDL names ("Escape", "Return", "Space", "Left", "A"), matched without
+// regard to case, so the core needs no SDL and a script's "key escape" is the window's Escape.
 class Input {
 public:
     static constexpr int ButtonCount = 3;
@@ -26,6 +31,16 @@ public:
     static void FeedPointerMove(Vector2 screenPixel);
     static void FeedPointerUp(Vector2 screenPixel, int button = 0);
     static void FeedWheel(float steps);
+
+    // Went down in this frame (a held key's repeats do not count).
+    static bool GetKeyDown(std::string_view key);
+    // Is held at this frame.
+    static bool GetKey(std::string_view key);
+    // Went up in this frame.
+    static bool GetKeyUp(std::string_view key);
+
+    static void FeedKeyDown(std::string_view key);
+    static void FeedKeyUp(std::string_view key);
 
 private:
     friend class FrameLoop;

@@ -108,29 +108,7 @@ std::optional<Color> ReadHexColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') {
         text.remove_prefix(1);
     }
-    if (text.size() != 6 && text.size() != 8) {
-        return std::nullopt;
-    }
-    std::array<int, 4> bytes{0, 0, 0, 255};
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        int byte = 0;
-        for (std::size_t j = i; j < i + 2; ++j) {
-            const char c = text[j];
-            int digit = 0;
-            if (c >= '0' && c <= '9') {
-                digit = c - '0';
-            } else if (c >= 'a' && c <= 'f') {
-                digit = c - 'a' + 10;
-            } else if (c >= 'A' && c <= 'F') {
-                digit = c - 'A' + 10;
-            } else {
-                return std::nullopt;
-            }
-            byte = byte * 16 + digit;
-        }
-        bytes[i / 2] = byte;
-    }
-    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    return Color::FromHex(text);
 }
 
 std::optional<Color> ReadColor(const Json& value) {

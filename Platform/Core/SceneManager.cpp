@@ -16,4 +16,8 @@ Scene& SceneManager::activeScene() {
     return World::Get().activeScene();
 }
 
+Scene& SceneManager::persistentScene() {
+    return World::Get().persistentScene();
+}
+
 }  // namespace Platform

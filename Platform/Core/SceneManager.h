@@ -37,6 +37,8 @@ public:
     static void LoadScene(std::string name);
     static AsyncOperation LoadSceneAsync(std::string name);
     static Scene& activeScene();
+    // The objects kept across loads (PersistentSceneName).
+    static Scene& persistentScene();
     // Name of the scene that holds the objects kept across loads.
     static constexpr const char* PersistentSceneName = "DontDestroyOnLoad";
 };

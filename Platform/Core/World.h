@@ -57,6 +57,7 @@ public:
 
     // Scenes.
     Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
     std::shared_ptr<AsyncOperation::State> RequestLoad(std::string name);
 
 private:

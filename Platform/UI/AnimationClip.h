@@ -25,13 +25,15 @@ struct AnimationEvent {
     std::string function;
 };
 
-// What an animator state plays: the object's uniform scale and its alpha over time, and events.
-// An empty curve leaves its property alone.
+// What an animator state plays: the object's uniform scale, its rotation (degrees about z,
+// counter-clockwise) and its alpha over time, and events. An empty curve leaves its property
+// alone.
 struct AnimationClip {
     std::string name;
     float length = 0.0f;
     bool loop = false;
     AnimationCurve scale;
+    AnimationCurve rotation;
     AnimationCurve alpha;
     std::vector<AnimationEvent> events;
 

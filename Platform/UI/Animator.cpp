@@ -87,6 +87,9 @@ void Animator::ApplyPose() {
         float s = current_->scale.Evaluate(time_);
         transform().localScale = {s, s, s};
     }
+    if (!current_->rotation.empty()) {
+        transform().localRotation = current_->rotation.Evaluate(time_);
+    }
     if (!current_->alpha.empty()) {
         CanvasGroup* group = gameObject().GetComponent<CanvasGroup>();
         if (group == nullptr) {

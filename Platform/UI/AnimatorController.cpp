@@ -61,7 +61,7 @@ public:
         if (!state.is_object()) {
             Fail(where, "expected an object");
         }
-        OnlyKeys(state, {"name", "length", "loop", "scale", "alpha", "events"}, where);
+        OnlyKeys(state, {"name", "length", "loop", "scale", "rotation", "alpha", "events"}, where);
         AnimationClip clip;
         if (!state.contains("name") || !state["name"].is_string() ||
             state["name"].get<std::string>().empty()) {
@@ -78,11 +78,14 @@ public:
         if (state.contains("scale")) {
             clip.scale = Curve(state["scale"], where + "scale ");
         }
+        if (state.contains("rotation")) {
+            clip.rotation = Curve(state["rotation"], where + "rotation ");
+        }
         if (state.contains("alpha")) {
             clip.alpha = Curve(state["alpha"], where + "alpha ");
         }
         float last = 0.0f;
-        for (const AnimationCurve* curve : {&clip.scale, &clip.alpha}) {
+        for (const AnimationCurve* curve : {&clip.scale, &clip.rotation, &clip.alpha}) {
             if (!curve->empty()) {
                 last = std::max(last, curve->keys.back().time);
             }

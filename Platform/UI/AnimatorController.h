@@ -25,6 +25,7 @@ public:
 //         "length": 1.5,                        seconds; default: the last key or event
 //         "loop": false,                        default false
 //         "scale": [[0, 0.3], [0.25, 1.2], [0.4, 1]],   [time, value] keys, in time order
+//         "rotation": [[0, -4], [1, 4], [2, -4]],       degrees about z
 //         "alpha": [[1.2, 1], [1.5, 0]],
 //         "events": [{"time": 1.5, "function": "OpeningAnimationComplete"}]
 //       }

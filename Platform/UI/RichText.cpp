@@ -8,35 +8,6 @@ namespace {
 // Longer "tags" are treated as text; bounds the look-ahead so a text full of "<" stays linear.
 constexpr std::size_t MaxTagLength = 256;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-std::optional<Color> ParseHexColor(std::string_view digits) {
-    if (digits.size() != 6 && digits.size() != 8) {
-        return std::nullopt;
-    }
-    int bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        int high = HexDigit(digits[i]);
-        int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        bytes[i / 2] = high * 16 + low;
-    }
-    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -98,7 +69,7 @@ private:
     // Applies a known tag and answers true; answers false for anything else.
     bool Apply(std::string_view body) {
         if (!body.empty() && body.front() == '#') {
-            std::optional<Color> color = ParseHexColor(body.substr(1));
+            std::optional<Color> color = Color::FromHex(body.substr(1));
             if (!color) {
                 return false;
             }

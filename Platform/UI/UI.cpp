@@ -5,6 +5,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasWalk.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/RectTransform.h"
 
 namespace Platform {
 namespace {
@@ -44,6 +45,14 @@ GameObject* UI::Raycast(Vector2 screenPixel) {
 
 bool UI::PointerOverUI() {
     return Raycast(Input::mousePosition()) != nullptr;
+}
+
+Vector2 UI::ScreenCentre(GameObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        return rect->ScreenFromLocal().Apply(rect->rect().center());
+    }
+    const Vector3 world = object.transform().position();
+    return Canvas::ScreenFromWorld().Apply({world.x, world.y});
 }
 
 }  // namespace Platform

@@ -6,7 +6,7 @@ namespace Platform {
 
 class GameObject;
 
-// Questions about what the UI shows at a point of the screen.
+// Questions about what the UI shows at a point of the screen, and where an object shows.
 class UI {
 public:
     // The topmost UI object under a point (screen pixels, origin bottom left) that takes the
@@ -15,6 +15,9 @@ public:
     static GameObject* Raycast(Vector2 screenPixel);
     // Whether the pointer of this frame is over such an object: one walk of the canvases.
     static bool PointerOverUI();
+    // Where the object shows (screen pixels, origin bottom left): the centre of its rectangle
+    // for a UI object, else its position through the main camera (sprites under the camera).
+    static Vector2 ScreenCentre(GameObject& object);
 
     // The layer whose objects' own graphics never take the pointer (their children still can).
     static constexpr int IgnoreRaycastLayer = 2;

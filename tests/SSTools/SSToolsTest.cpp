@@ -11,6 +11,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "SSTools/Scripts/SSTools.h"
+#include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -18,26 +19,7 @@ namespace {
 using Platform::GameObject;
 using Platform::ObjectRef;
 
-class Toast : public GameScreenTest {
-protected:
-    // The toasts on screen, oldest first.
-    static std::vector<GameObject*> Toasts() {
-        std::vector<GameObject*> toasts;
-        for (GameObject* root : Platform::SceneManager::activeScene().GetRootGameObjects()) {
-            if (root->name == "Message" && !root->destroyRequested()) {
-                toasts.push_back(root);
-            }
-        }
-        return toasts;
-    }
-    static std::string Text(GameObject& toast) {
-        return toast.transform()
-            .Find("Panel/Content/Label")
-            ->gameObject()
-            .GetComponent<Platform::Text>()
-            ->text;
-    }
-};
+class Toast : public GameScreenTest {};
 
 struct LifetimeCase {
     SSTools::Time time;
@@ -54,7 +36,7 @@ TEST_P(ToastLifetime, StaysItsTimeOfGameTime) {
     SSTools::ShowMessage("0x9暂无激励广告，休息一下吧！", SSTools::bottom, GetParam().time);
     ASSERT_EQ(Toasts().size(), 1u);
     ObjectRef<GameObject> toast(Toasts().front());
-    EXPECT_EQ(Text(*toast), "0x9暂无激励广告，休息一下吧！");
+    EXPECT_EQ(ToastText(*toast), "0x9暂无激励广告，休息一下吧！");
     StepSeconds(GetParam().seconds - 0.05);
     EXPECT_TRUE(toast) << "gone early";
     StepSeconds(0.1);
@@ -73,8 +55,8 @@ TEST_F(Toast, TwoToastsShowAtOneSpotTheNewestOnTopEachForItsOwnTime) {
     SSTools::ShowMessage("second", SSTools::top, SSTools::oneSecond);
     const std::vector<GameObject*> toasts = Toasts();
     ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(Text(*toasts[0]), "first");
-    EXPECT_EQ(Text(*toasts[1]), "second") << "the newer toast is not drawn last";
+    EXPECT_EQ(ToastText(*toasts[0]), "first");
+    EXPECT_EQ(ToastText(*toasts[1]), "second") << "the newer toast is not drawn last";
     const auto corners = [](GameObject* toast) {
         return Platform::RectTransform::Of(toast->transform().GetChild(0)->gameObject())
             .GetWorldCorners();

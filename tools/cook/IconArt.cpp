@@ -131,6 +131,15 @@ Shape IconShape(Icon icon, const DesignFrame& f) {
             const Shape keyhole = Union(Circle(f.At(64, 80), f.Size(7)), f.Box(64, 90, 3.5f, 9, 2));
             return Union(shackle, Difference(f.Box(64, 84, 32, 25, 8), keyhole));
         }
+        case Icon::Info:
+            return Union(Circle(f.At(64, 32), f.Size(10)),
+                         Union(f.Box(64, 74, 9, 26, 4), f.Box(58, 53, 15, 5, 2)));
+        case Icon::User: {
+            const Shape head = Circle(f.At(64, 44), f.Size(20));
+            const Shape shoulders = Intersection(Ellipse(f.At(64, 104), f.Size(38), f.Size(36)),
+                                                 f.Box(64, 86, 40, 18, 0));
+            return Union(head, shoulders);
+        }
     }
     return Circle(f.At(64, 64), 0.0f);
 }
@@ -167,6 +176,10 @@ std::string IconName(Icon icon) {
             return "Close";
         case Icon::Lock:
             return "Lock";
+        case Icon::Info:
+            return "Info";
+        case Icon::User:
+            return "User";
     }
     return "";
 }
@@ -175,7 +188,7 @@ void CookIcons(CookOutput& output) {
     const DesignFrame f{IconSize / 128.0f};
     for (Icon icon : {Icon::Home, Icon::Levels, Icon::Restart, Icon::Next, Icon::Play, Icon::Pause,
                       Icon::Settings, Icon::Music, Icon::MusicOff, Icon::Sound, Icon::SoundOff,
-                      Icon::Shop, Icon::Video, Icon::Close, Icon::Lock}) {
+                      Icon::Shop, Icon::Video, Icon::Close, Icon::Lock, Icon::Info, Icon::User}) {
         Image picture(IconSize, IconSize);
         WhiteGlyph(picture, f, IconShape(icon, f));
         output.Picture("Images/UI/Icons/" + IconName(icon), picture);

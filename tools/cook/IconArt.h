@@ -25,6 +25,8 @@ enum class Icon {
     Video,
     Close,
     Lock,
+    Info,
+    User,
 };
 
 // The symbol's outline on a 128-unit square, about 80 units across.

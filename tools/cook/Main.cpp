@@ -12,6 +12,7 @@
 #include "CookOutput.h"
 #include "EffectArt.h"
 #include "EmojiFont.h"
+#include "HomeArt.h"
 #include "HudArt.h"
 #include "IconArt.h"
 #include "LevelMapArt.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         TesselCook::CookPanels(output);
         TesselCook::CookStars(output);
         TesselCook::CookLevelMap(emoji, output);
+        TesselCook::CookHome(emoji, output);
         TesselCook::CookSoundEffects(output);
         TesselCook::CookMusic(output);
         std::printf("tessel-cook: wrote %zu files\n", output.Written().size());

@@ -1,6 +1,6 @@
 # Copies the packaged masks, breaks some of them on purpose, and makes sure that `check` names
-# every broken file with the rule it breaks (and no sound file), and that `report` shows a known
-# mask's row. Inputs: LEVELS (the tessel-levels program), ASSETS (the assets folder), SCRATCH.
+# every broken file with the rule it breaks (and no sound file), and that `report` and `solve`
+# show a known mask's row and name the unreadable ones. Inputs: LEVELS (the tessel-levels program), ASSETS (the assets folder), SCRATCH.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(COPY "${ASSETS}/LinkMap" DESTINATION "${SCRATCH}")
 set(maps "${SCRATCH}/LinkMap")
@@ -46,15 +46,28 @@ foreach(sound IN ITEMS "iPhone/map_1.csv" "small_iPhone/map_90.csv" "iPad/map_45
     endif()
 endforeach()
 
-execute_process(COMMAND "${LEVELS}" report --data "${SCRATCH}"
+execute_process(COMMAND "${LEVELS}" report --data "${SCRATCH}" --deals 4
     RESULT_VARIABLE exitCode OUTPUT_VARIABLE output ERROR_VARIABLE error)
 if(NOT exitCode EQUAL 1)
     message(FATAL_ERROR "report answered ${exitCode}, expected 1 for the unreadable masks")
 endif()
-# 8 tiles: 4 kinds, 8 x 2 x 1.1 = 17.6 s.
-foreach(pattern IN ITEMS "\n +40 +iPhone +2 +4 +8 +4 +17\\.6 +[0-9]+\\.[0-9]+\n"
+# 8 tiles: 4 kinds, 8 x 2 x 1.1 = 17.6 s; a share of the 4 deals cleared.
+foreach(pattern IN ITEMS "\n +40 +iPhone +2 +4 +8 +4 +17\\.6 +[0-9]+\\.[0-9]+ +(0|25|50|75|100)\\.0%\n"
                           "\n +9 +iPad +unreadable: missing\n")
     if(NOT output MATCHES "${pattern}")
         message(FATAL_ERROR "report has no row matching ${pattern}:\n${output}")
+    endif()
+endforeach()
+
+execute_process(COMMAND "${LEVELS}" solve --data "${SCRATCH}" --deals 4 --jobs 2
+    RESULT_VARIABLE exitCode OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT exitCode EQUAL 1)
+    message(FATAL_ERROR "solve answered ${exitCode}, expected 1 for the unreadable masks")
+endif()
+foreach(pattern IN ITEMS "\n +40 +iPhone +8 +(0|25|50|75|100)\\.0% +0\\.0% +[-0-9.]+\n"
+                          "\n +9 +iPad +unreadable: missing\n"
+                          "\ntessel-levels solve: [0-9]+ deals, 4 per mask")
+    if(NOT output MATCHES "${pattern}")
+        message(FATAL_ERROR "solve has no row matching ${pattern}:\n${output}")
     endif()
 endforeach()

@@ -1,5 +1,6 @@
 // tessel-levels: checks, reports and explores the packaged level masks with the game's own rules.
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Clearability.h"
 #include "Commands.h"
 #include "Platform/Base/Log.h"
 #include "ScreenClass.h"
@@ -17,8 +19,11 @@ constexpr const char* kOverview =
     "usage: tessel-levels COMMAND [ARGS]\n"
     "\n"
     "  check [--data DIR]            validate every level mask; exit 1 listing each failure\n"
-    "  report [--data DIR]           one row per level and screen class\n"
+    "  report [--data DIR] [SOLVE]   one row per level and screen class\n"
+    "  solve [--data DIR] [SOLVE]    how often each level's deal can be cleared with no tool\n"
     "  path RECORD ax,ay bx,by       the link line between two tiles of a level record\n"
+    "\n"
+    "SOLVE: [--deals K] [--seconds S] [--jobs J]\n"
     "\n"
     "Run `tessel-levels COMMAND --help` for the details of one command.\n";
 
@@ -43,12 +48,29 @@ constexpr const char* kCheckHelp =
     "\n";
 
 constexpr const char* kReportHelp =
-    "usage: tessel-levels report [--data DIR]\n"
+    "usage: tessel-levels report [--data DIR] [--deals K] [--seconds S] [--jobs J]\n"
     "\n"
     "Prints one row per level and screen class: level, class, rows, columns, tiles, the kinds\n"
     "the deal will use, the time limit (tiles x 2 x 1.1 s, in single precision as the game\n"
-    "computes it) and the fit margin. Exits 1 when a mask cannot be read.\n"
+    "computes it), the fit margin and the share of K deals that can be cleared with no tool\n"
+    "(as `solve` finds it; --deals 0 leaves the column out). Exits 1 when a mask cannot be\n"
+    "read.\n"
     "\n";
+
+constexpr const char* kSolveHelp =
+    "usage: tessel-levels solve [--data DIR] [--deals K] [--seconds S] [--jobs J]\n"
+    "\n"
+    "For every level and screen class, deals K boards (default 100) the way the game deals a\n"
+    "level, on fixed seeds so that every run sees the same boards, and decides for each with an\n"
+    "exact search over the game's path finder whether it can be cleared pair by pair with no\n"
+    "tool. A board whose search takes longer than S seconds (default 2) counts as unknown.\n"
+    "The boards are spread over J threads (default one per core).\n"
+    "\n"
+    "Prints per level and class: tiles, the share of deals that can be cleared, the share left\n"
+    "unknown, and over the deals not cleared the median of the fewest tiles left on a board\n"
+    "that is lost for sure: no pair joins, or the last two tiles of two kinds stand crosswise\n"
+    "in a square (\"-\" when every deal was cleared); then one summary line. Exits 1 when a\n"
+    "mask cannot be read, 2 on bad arguments.\n";
 
 constexpr const char* kPathHelp =
     "usage: tessel-levels path RECORD ax,ay bx,by\n"
@@ -87,22 +109,49 @@ int Help(const char* text, bool withGeometry) {
     return 0;
 }
 
-// Answers the folder given with --data, the built-in assets folder without it, or nothing when
-// the arguments are not understood.
-bool DataFolder(const std::vector<std::string_view>& args, std::filesystem::path& folder) {
-    folder = TESSEL_LEVELS_ASSETS;
-    if (args.empty()) {
-        return true;
+// The arguments of the commands that read the packaged masks. Each answers false on an
+// argument it does not understand.
+struct MaskArguments {
+    std::filesystem::path folder = TESSEL_LEVELS_ASSETS;
+    TesselLevels::SolveOptions solve;
+};
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value, Number least) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
+           value >= least;
+}
+
+bool ParseMaskArguments(const std::vector<std::string_view>& args, bool withSolve,
+                        MaskArguments& parsed) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        std::string_view value;
+        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return false;
+        }
+        bool understood = false;
+        if (name == "--data") {
+            parsed.folder = value;
+            understood = !value.empty();
+        } else if (withSolve && name == "--deals") {
+            understood = ParseNumber(value, parsed.solve.deals, 0);
+        } else if (withSolve && name == "--seconds") {
+            understood = ParseNumber(value, parsed.solve.seconds, 0.0) && parsed.solve.seconds > 0;
+        } else if (withSolve && name == "--jobs") {
+            understood = ParseNumber(value, parsed.solve.jobs, 1);
+        }
+        if (!understood) {
+            return false;
+        }
     }
-    if (args.size() == 2 && args[0] == "--data") {
-        folder = args[1];
-        return true;
-    }
-    if (args.size() == 1 && args[0].starts_with("--data=")) {
-        folder = args[0].substr(7);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 int Run(const std::vector<std::string_view>& args) {
@@ -115,17 +164,22 @@ int Run(const std::vector<std::string_view>& args) {
     if (IsHelp(command)) {
         return Help(kOverview, true);
     }
-    if (command == "check" || command == "report") {
-        const char* help = command == "check" ? kCheckHelp : kReportHelp;
+    if (command == "check" || command == "report" || command == "solve") {
+        const char* help = command == "check"    ? kCheckHelp
+                           : command == "report" ? kReportHelp
+                                                 : kSolveHelp;
         if (wantsHelp) {
-            return Help(help, true);
+            return Help(help, command != "solve");
         }
-        std::filesystem::path folder;
-        if (!DataFolder(rest, folder)) {
+        MaskArguments parsed;
+        if (!ParseMaskArguments(rest, command != "check", parsed)) {
             return Usage(help);
         }
-        return command == "check" ? TesselLevels::RunCheck(folder)
-                                  : TesselLevels::RunReport(folder);
+        if (command == "check") {
+            return TesselLevels::RunCheck(parsed.folder);
+        }
+        return command == "report" ? TesselLevels::RunReport(parsed.folder, parsed.solve)
+                                   : TesselLevels::RunSolve(parsed.folder, parsed.solve);
     }
     if (command == "path") {
         if (wantsHelp) {

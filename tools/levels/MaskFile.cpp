@@ -1,6 +1,7 @@
 #include "MaskFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -91,6 +92,25 @@ std::vector<MaskFile> ReadMaskFiles(const std::filesystem::path& dataFolder) {
         }
     }
     return files;
+}
+
+std::optional<std::vector<MaskFile>> ReadMaskFilesByLevel(const std::filesystem::path& dataFolder,
+                                                          const char* command) {
+    if (!HasMaskFolder(dataFolder)) {
+        std::fprintf(stderr, "tessel-levels %s: no LinkMap folder under %s\n", command,
+                     dataFolder.string().c_str());
+        return std::nullopt;
+    }
+    std::vector<MaskFile> files = ReadMaskFiles(dataFolder);
+    std::stable_sort(files.begin(), files.end(),
+                     [](const MaskFile& a, const MaskFile& b) { return a.level < b.level; });
+    return files;
+}
+
+void PrintUnreadableRow(const MaskFile& file) {
+    std::printf("%5d  %-12s  unreadable: %s\n", file.level,
+                std::string(file.screenClass->folder).c_str(),
+                file.missing ? "missing" : file.unreadable.c_str());
 }
 
 }  // namespace TesselLevels

@@ -37,4 +37,12 @@ std::vector<MaskFile> ReadMaskFiles(const std::filesystem::path& dataFolder);
 // Whether the data folder has a LinkMap folder at all; without one every file would be missing.
 bool HasMaskFolder(const std::filesystem::path& dataFolder);
 
+// For the commands that print one row per mask: every mask ordered by level, the classes of a
+// level in class order. Without a LinkMap folder it says so on standard error, naming the
+// command, and answers nothing.
+std::optional<std::vector<MaskFile>> ReadMaskFilesByLevel(const std::filesystem::path& dataFolder,
+                                                          const char* command);
+// The row of a mask that could not be read: its level, class and why.
+void PrintUnreadableRow(const MaskFile& file);
+
 }  // namespace TesselLevels

@@ -62,5 +62,26 @@ TEST_F(InputTest, WheelStepsAddUpPerFrameAndOtherButtonsStaySeparate) {
     EXPECT_EQ(Input::mouseScrollDelta(), 0.0f);
 }
 
+TEST_F(InputTest, KeysHaveTheSameFrameEdgesAndAreKnownByNameInAnyCase) {
+    Input::FeedKeyDown("Escape");
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown("escape"));
+    EXPECT_TRUE(Input::GetKey("ESCAPE"));
+    EXPECT_FALSE(Input::GetKeyDown("Return"));
+    Input::FeedKeyDown("Escape");  // the window's key repeat
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown("Escape"));
+    EXPECT_TRUE(Input::GetKey("Escape"));
+    Input::FeedKeyUp("Escape");
+    Input::FeedKeyDown("Space");
+    Input::FeedKeyUp("Space");
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp("Escape"));
+    EXPECT_FALSE(Input::GetKey("Escape"));
+    EXPECT_TRUE(Input::GetKeyDown("Space") && Input::GetKeyUp("Space")) << "a quick press";
+    Step();
+    EXPECT_FALSE(Input::GetKeyUp("Escape") || Input::GetKeyDown("Space"));
+}
+
 }  // namespace
 }  // namespace Platform::Testing

@@ -78,6 +78,29 @@ TEST_F(UITest, AClipFromTheDataFadesItsLabelAndCallsItsEndEventOnce) {
     EXPECT_EQ(listener->completed, 1) << "a state that does not loop ends once";
 }
 
+TEST_F(UITest, ALoopingIdleSwaysItsObjectBackAndForthForGood) {
+    InMemoryData data;
+    data.Add("Animations/Sway.json", Bytes(R"({
+        "states": [{"name": "Idle", "length": 2.0, "loop": true,
+                    "rotation": [[0, -5], [1, 5], [2, -5]]}]})"));
+    GameObject* animal = Box("Animal", {0, 0}, {200, 200});
+    auto animator = std::make_unique<Animator>();
+    animator->controller = "Animations/Sway.json";
+    animal->AddComponent(std::move(animator));
+
+    float least = 0.0f;
+    float most = 0.0f;
+    for (int frame = 0; frame < 5 * 60; ++frame) {  // two and a half turns of the loop
+        Step();
+        least = std::min(least, animal->transform().localRotation);
+        most = std::max(most, animal->transform().localRotation);
+    }
+    EXPECT_NEAR(least, -5.0f, 0.1f);
+    EXPECT_NEAR(most, 5.0f, 0.1f);
+    EXPECT_NEAR(animal->transform().localRotation, 5.0f, 0.2f) << "at 5 s: the middle of a turn";
+    EXPECT_FLOAT_EQ(animal->transform().localScale.x, 1.0f) << "no scale curve, no scale change";
+}
+
 struct BadController {
     const char* json;
     const char* message;
@@ -108,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "state \"A\": scale key 1: expected [time, value]"},
         BadController{"{\"states\": [{\"name\": \"A\", \"alpha\": [[0.5, 1], [0.2, 0]]}]}",
                       "state \"A\": alpha key 1: times must start at 0 or later and never go back"},
+        BadController{"{\"states\": [{\"name\": \"A\", \"rotation\": [[0, \"x\"]]}]}",
+                      "state \"A\": rotation key 0: expected a number"},
         BadController{"{\"states\": [{\"name\": \"A\", \"scale\": [[0, 1e300]]}]}",
                       "state \"A\": scale key 0: expected a number"},
         BadController{"{\"states\": [{\"name\": \"A\", \"length\": 0.5, \"events\": [{\"time\": 1, "

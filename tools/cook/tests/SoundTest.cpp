@@ -90,5 +90,26 @@ TEST(BackgroundMusic, LoopsWithoutAJump) {
     EXPECT_LT(loudest, 1.0f);
 }
 
+// Players leave music on only when it does not wear thin: a minute or more passes before the
+// loop comes round, and no part of it is a copy of another (a shift by any whole number of
+// bars leaves most of the sound different).
+TEST(BackgroundMusic, RunsAMinuteWithoutRepeatingItself) {
+    const Samples music = BackgroundMusic();
+    ASSERT_GE(Seconds(music), 60.0f);
+    const std::size_t bar = std::size_t(3.0f * SampleRate);  // four beats at 80 a minute
+    double power = 0.0;
+    for (float sample : music) {
+        power += double(sample) * sample;
+    }
+    for (std::size_t shift = bar; shift < music.size(); shift += bar) {
+        double difference = 0.0;
+        for (std::size_t i = 0; i < music.size(); ++i) {
+            const double d = music[i] - music[(i + shift) % music.size()];
+            difference += d * d;
+        }
+        EXPECT_GT(difference, 0.5 * power) << "the music repeats after " << shift / bar << " bars";
+    }
+}
+
 }  // namespace
 }  // namespace TesselCook

@@ -23,6 +23,9 @@ public:
 
     // --- Level records and level map files ---
 
+    // Levels 1 to LastLevel have a level map file in every screen class.
+    static constexpr int LastLevel = 90;
+
     // WritableFolder + "/mapinfo" + level + ".txt".
     static std::string MapInfoPersistencePath(int gameLevels);
     // WritableFolder + "/tempTxtData": where packaged text is copied before it is read when the

@@ -1,6 +1,7 @@
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,20 @@ std::string Autoplay::ResultLine(int level, bool won, int score, int stars, floa
            std::to_string(score) + " stars " + std::to_string(stars) + " time " + time;
 }
 
+void Autoplay::Begin(std::function<void()> finished) {
+    Platform::GameObject* object = Platform::GameObject::Create("Autoplay");
+    Platform::GameObject::DontDestroyOnLoad(object);
+    auto* player = object->AddComponent<Autoplay>();
+    player->report = [](const std::string& line) { std::cout << line << std::endl; };
+    Platform::ObjectRef<Platform::GameObject> alive(object);
+    player->finished = [alive, finished = std::move(finished)] {
+        Platform::GameObject::Destroy(alive.get());
+        if (finished) {
+            finished();
+        }
+    };
+}
+
 void Autoplay::Start() {
     StartCoroutine(Play());
 }
@@ -49,9 +64,6 @@ void Autoplay::Hook(GameSceneManager& scene) {
         if (player->report) {
             player->report(
                 ResultLine(screen->gameLevels, won, screen->currentScore, stars, screen->playTime));
-        }
-        if (player->finished) {
-            player->finished();
         }
     };
 }
@@ -127,6 +139,13 @@ Platform::Routine Autoplay::Play() {
             // Nothing to join and nothing to shuffle with: the time runs out.
             co_await Platform::Seconds{0.5f};
         }
+    }
+    // The interstitial after the level is part of the play: the run ends once it has closed.
+    Platform::WaitUntil settled{
+        [scene] { return scene.get() == nullptr || !scene->interstitialPending; }};
+    co_await std::move(settled);
+    if (finished) {
+        finished();
     }
 }
 

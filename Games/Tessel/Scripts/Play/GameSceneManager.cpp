@@ -342,6 +342,7 @@ void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTem
         }
     }
     GameCommon::ShowPopupObject(*popup);
+    interstitialPending = true;
     StartCoroutine(DelayShowInterstitialAds());
     if (levelEnded) {
         levelEnded(won);
@@ -399,14 +400,6 @@ void GameSceneManager::UpdateBottomToolsBar(Platform::GameObject* toolsGameObect
         if (auto* label = child->gameObject().GetComponent<Platform::Text>()) {
             label->text = std::to_string(std::max(showNum, 0));
         }
-    }
-}
-
-Platform::Routine GameSceneManager::DelayShowInterstitialAds() {
-    co_await Platform::Seconds{1.0f};
-    if (Platform::GameObject::Find("AdsManager") == nullptr) {
-        TESSEL_LOG_DEBUG("no AdsManager: no interstitial ad after the level");
-        co_return;
     }
 }
 

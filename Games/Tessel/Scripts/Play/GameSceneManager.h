@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,15 @@ public:
     // Told once the win or loss popup has been opened: true for a win.
     std::function<void(bool won)> levelEnded;
 
+    // --- Ads ---
+    // An ad addressed to this screen has been shown to its end since the last close.
+    bool hasReward = false;
+    // From the end of a level until the interstitial that follows it is settled: not asked for
+    // (no ads manager, or too soon after the last one), unavailable, or closed.
+    bool interstitialPending = false;
+
+    GameSceneManager();
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -114,6 +124,14 @@ public:
     void GamePause();
     // A UI rectangle in world units: its lower-left corner and its scaled size.
     static Platform::Rect GetWorldRect(Platform::RectTransform& rectTransform);
+
+    // --- Ads: host messages to "GameDataObject" ---
+    void onReward(const std::string& message);
+    void interstitialAdShow(const std::string& message);
+    // After a shown interstitial: stores its time and tells the server ("userbehavior").
+    void adsClose(const std::string& message);
+    void noRewardAds(const std::string& message);
+    void noInterstitialAds(const std::string& message);
 
     // --- Moves ---
     // Removes a joined pair: firstBlock is the one selected earlier, linePointList its line.

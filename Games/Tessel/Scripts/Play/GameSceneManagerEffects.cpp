@@ -4,9 +4,9 @@
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -40,18 +40,11 @@ Platform::Color GameSceneManager::ToColor(std::string_view color) {
     if (!color.empty() && color.front() == '#') {
         color.remove_prefix(1);
     }
-    std::string digits(color);
-    if (digits.size() == 6) {
-        digits += "FF";
-    }
-    std::uint32_t n = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, n, 16);
-    if (digits.size() != 8 || error != std::errc{} || stop != end) {
+    const std::optional<Platform::Color> parsed = Platform::Color::FromHex(color);
+    if (!parsed) {
         throw std::invalid_argument("not a colour: \"" + std::string(color) + "\"");
     }
-    return Platform::Color::FromBytes(static_cast<int>(n >> 24), static_cast<int>((n >> 16) & 255),
-                                      static_cast<int>((n >> 8) & 255), static_cast<int>(n & 255));
+    return *parsed;
 }
 
 std::vector<Platform::Vector3> GameSceneManager::LinePositions(

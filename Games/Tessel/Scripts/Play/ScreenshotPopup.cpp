@@ -1,17 +1,28 @@
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 
+#include "Games/Tessel/Scripts/Play/GameCommon.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+#include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Layout.h"
 #include "SSTools/Scripts/SSTools.h"
 
 namespace TesselGame {
 
 bool ScreenshotPopup::IsKnown(const std::string& popup) {
+    return NeedsPlayScreen(popup) || popup == "settings";
+}
+
+bool ScreenshotPopup::NeedsPlayScreen(const std::string& popup) {
     return popup == "win" || popup == "lose" || popup == "pause" || popup == "exchange" ||
            popup == "toast";
 }
 
 void ScreenshotPopup::Update() {
+    if (popup == "settings") {
+        OpenSettings();
+        return;
+    }
     Platform::GameObject* object = Platform::GameObject::Find("GameDataObject");
     auto* game = object != nullptr ? object->GetComponent<GameSceneManager>() : nullptr;
     if (game == nullptr || !game->started() || game->gameStatus != GameStatus::Normal) {
@@ -32,6 +43,15 @@ void ScreenshotPopup::Update() {
         SSTools::ShowMessage("0x9暂无激励广告，休息一下吧！", SSTools::bottom,
                              SSTools::threeSecond);
     }
+}
+
+// Once the first screen is in: its popup layer is the sign.
+void ScreenshotPopup::OpenSettings() {
+    if (Platform::GameObject::Find(PopupObject::PopupCanvasName) == nullptr) {
+        return;
+    }
+    Platform::GameObject::Destroy(&gameObject());
+    GameCommon::ShowPopupObject(*Platform::Instantiate(Platform::TemplateRef{SettingsTemplate}));
 }
 
 }  // namespace TesselGame

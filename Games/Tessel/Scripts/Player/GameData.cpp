@@ -1,8 +1,13 @@
 #include "Games/Tessel/Scripts/Player/GameData.h"
 
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Base/Clock.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Store/Preferences.h"
 
 namespace TesselGame {
@@ -10,6 +15,55 @@ namespace {
 
 int Read(const IntPreference& key) {
     return Platform::Preferences::GetInt(key.name, key.absentDefault);
+}
+
+template <class Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int Limit(const TextPreference& key) {
+    const std::string text = Platform::Preferences::GetString(key.name);
+    if (std::optional<int> limit = WholeNumber<int>(text)) {
+        return *limit;
+    }
+    Platform::Log::Warning(std::string("no whole number of seconds under ") + key.name + " (\"" +
+                           text + "\"): ads of the kind are not held back");
+    return 0;
+}
+
+// Decimals the way the log lines show seconds: the shortest text that reads back the same.
+std::string Decimal(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, error == std::errc{} ? end : text);
+}
+
+// Milliseconds between the time stored under key and now, either way round, held as the float
+// the check compares; none when no usable time is stored.
+std::optional<float> SinceLastAd(const std::string& key) {
+    const std::string stored = Platform::Preferences::GetString(key);
+    if (stored.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> time = WholeNumber<std::int64_t>(stored);
+    if (!time) {
+        Platform::Log::Warning("the ad time under " + key + " is no whole number (\"" + stored +
+                               "\"): it counts as none");
+        return std::nullopt;
+    }
+    const std::int64_t distance = GameData::Timestamp() - *time;
+    return static_cast<float>(distance < 0 ? -distance : distance);
+}
+
+bool ShorterThan(float elapsed, int limitSeconds) {
+    return elapsed < static_cast<float>(static_cast<std::int64_t>(limitSeconds) * 1000);
 }
 
 }  // namespace
@@ -58,6 +112,54 @@ void GameData::UpdateNickName(const std::string& nickname) {
 
 void GameData::UpdateUserId(const std::string& userId) {
     Platform::Preferences::SetString(PreferenceKeys::UserId.name, userId);
+}
+
+int GameData::Rewardlimit() {
+    return Limit(PreferenceKeys::RewardLimit);
+}
+
+void GameData::UpdateRewardlimit(const std::string& limit) {
+    Platform::Preferences::SetString(PreferenceKeys::RewardLimit.name, limit);
+}
+
+int GameData::Interstitialadslimit() {
+    return Limit(PreferenceKeys::InterstitialLimit);
+}
+
+void GameData::UpdateInterstitialadslimit(const std::string& limit) {
+    Platform::Preferences::SetString(PreferenceKeys::InterstitialLimit.name, limit);
+}
+
+bool GameData::CanShowRewardAds(const std::string& adsIndex) {
+    const std::optional<float> since =
+        SinceLastAd(std::string(PreferenceKeys::RewardAdsShowPrefix) + adsIndex);
+    if (!since) {
+        return true;
+    }
+    const int limit = Rewardlimit();
+    const std::string elapsed = Decimal(*since / 1000.0f);
+    Platform::Log::Info("厂商:" + adsIndex + "  广告间隔时间:" + elapsed +
+                        "秒 系统限制时间:" + std::to_string(limit) + "秒");
+    if (ShorterThan(*since, limit)) {
+        Platform::Log::Info("激励广告时间间隔太短:" + elapsed +
+                            " 最小间隔:" + std::to_string(limit) + "秒");
+        return false;
+    }
+    return true;
+}
+
+bool GameData::CanShowInterstitailAds() {
+    const std::optional<float> since = SinceLastAd(PreferenceKeys::InterstitialShow.name);
+    if (!since) {
+        return true;
+    }
+    const int limit = Interstitialadslimit();
+    if (!ShorterThan(*since, limit)) {
+        return true;
+    }
+    Platform::Log::Info("插屏广告时间间隔太短:" + Decimal(*since / 1000.0f) +
+                        " 最小间隔:" + std::to_string(limit) + "秒");
+    return false;
 }
 
 std::int64_t GameData::Timestamp() {

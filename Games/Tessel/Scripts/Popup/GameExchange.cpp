@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Games/Common/AdsManager.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
@@ -47,12 +48,13 @@ void GameExchange::updateContentTextLabel(GamePropStatus type) {
 void GameExchange::ShowRewardAds() {
     const std::string adsIndex(GamePropStatusName(type));
     Platform::Log::Info("Brambly Show Reward Ads:" + adsIndex);
-    if (Platform::GameObject::Find("AdsManager") == nullptr) {
+    Platform::GameObject* object = Platform::GameObject::Find(AdsManager::ObjectName);
+    AdsManager* ads = object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
+    if (ads == nullptr) {
         throw std::runtime_error("no AdsManager: the reward ad for " + adsIndex +
                                  " is not requested");
     }
-    throw std::runtime_error("the AdsManager cannot request the reward ad for " + adsIndex +
-                             " yet");
+    ads->ShowRewardAds(ReceiverName, adsIndex);
 }
 
 void GameExchange::onReward(const std::string&) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Games/Common/TextFormat.h"
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
@@ -54,9 +55,13 @@ void GamePopStatus::RestartGame() {
 }
 
 void GamePopStatus::NextLevel() {
-    const IntPreference& level = PreferenceKeys::CurrentGameLevel;
-    Platform::Preferences::SetInt(
-        level.name, Platform::Preferences::GetInt(level.name, level.absentDefault) + 1);
+    const IntPreference& key = PreferenceKeys::CurrentGameLevel;
+    const int level = Platform::Preferences::GetInt(key.name, key.absentDefault);
+    if (level >= GameDataManager::LastLevel) {
+        ChooseLevel();
+        return;
+    }
+    Platform::Preferences::SetInt(key.name, level + 1);
     GoTo("GameScene");
 }
 

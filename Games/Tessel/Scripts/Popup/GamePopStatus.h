@@ -38,7 +38,8 @@ public:
     void Start() override;
 
     void RestartGame();
-    // "currentGameLevel" + 1, with no upper bound; an absent level counts as 0.
+    // "currentGameLevel" + 1 (an absent level counts as 0) on the play screen; after the last
+    // level there is no next one, and the road goes back to the level map instead.
     void NextLevel();
     void ChooseLevel();
 

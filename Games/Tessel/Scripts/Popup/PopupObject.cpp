@@ -18,14 +18,9 @@
 namespace TesselGame {
 namespace {
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Platform::Clamp01(channel) * 255.0f));
-}
-
 // A sprite of one pixel of the colour, one pixel per unit: stretched over any rectangle.
 std::shared_ptr<Platform::Sprite> PixelSprite(Platform::Color color) {
-    const std::array<std::uint8_t, 4> pixel{ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                                            ToByte(color.a)};
+    const std::array<std::uint8_t, 4> pixel = color.ToBytes();
     auto sprite = Platform::Sprite::Create(
         Platform::Texture::FromPixels(1, 1, pixel, PopupObject::BackgroundName));
     sprite->pixelsPerUnit = 1.0f;

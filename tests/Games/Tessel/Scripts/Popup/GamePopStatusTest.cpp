@@ -114,6 +114,7 @@ class Navigation : public EndOfLevelPopup, public testing::WithParamInterface<Na
 
 TEST_P(Navigation, ButtonsStoreTheLevelAndChangeTheScreen) {
     const NavigationCase& c = GetParam();
+    layouts["LevelScene"] = R"({"objects": [{"name": "NewLevel"}]})";
     if (c.levelBefore) {
         Platform::Preferences::SetInt("currentGameLevel", *c.levelBefore);
     }
@@ -130,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Navigation,
                          testing::Values(NavigationCase{"Buttons/Next", std::nullopt, 1,
                                                         "GameScene"},
                                          NavigationCase{"Buttons/Next", 7, 8, "GameScene"},
-                                         NavigationCase{"Buttons/Next", 90, 91, "GameScene"},
+                                         NavigationCase{"Buttons/Next", 89, 90, "GameScene"},
+                                         // The last level has no next one: back to the map.
+                                         NavigationCase{"Buttons/Next", 90, 90, "LevelScene"},
                                          NavigationCase{"Buttons/Restart", 7, 7, "GameScene"}));
 
 TEST_F(EndOfLevelPopup, TheLevelMapThatCannotBeLoadedLeavesTheScreenAsItIs) {

@@ -1,0 +1,175 @@
+#include "Games/Common/AdsManager.h"
+
+#include <charconv>
+#include <exception>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "Games/Tessel/Scripts/Host/BridgeObjc.h"
+#include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
+#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/HostMessages.h"
+#include "Platform/Store/Preferences.h"
+#include "SSTools/Scripts/SSTools.h"
+
+AdsManager* AdsManager::Instance = nullptr;
+
+namespace {
+
+constexpr const char* ShowMessageMethod = "ExecuteCallbackInMainThreadShowMsg";
+
+// The value of a reply under a path; throws when the reply lacks it.
+const std::string& ReplyField(const std::map<std::string, std::string>& reply,
+                              const std::string& path) {
+    const auto found = reply.find(path);
+    if (found == reply.end()) {
+        throw std::invalid_argument("the reply has no " + path);
+    }
+    return found->second;
+}
+
+// "showads" 1 plays the ad; anything else shows the server's message. Runs on the host's
+// thread: the one thing it shows goes to the frame loop as a host message.
+void HandleRewardReply(const std::string& receiver, const std::string& adsIndex,
+                       const std::string& result) {
+    Platform::Log::Info("request success:" + result);
+    try {
+        const std::map<std::string, std::string> reply =
+            TesselGame::GameCommon::ConvertToDictionary(result);
+        const std::string& showads = ReplyField(reply, "response.showads");
+        long long number = 0;
+        const char* end = showads.data() + showads.size();
+        const auto [stop, error] = std::from_chars(showads.data(), end, number);
+        if (showads.empty() || error != std::errc{} || stop != end) {
+            throw std::invalid_argument("response.showads is no whole number: " + showads);
+        }
+        if (number == 1) {
+            BridgeObjc::Instance().Call("showRewardAds", {receiver, adsIndex});
+            return;
+        }
+        Platform::HostMessages::Post(AdsManager::ObjectName, ShowMessageMethod,
+                                     ReplyField(reply, "response.msg"));
+    } catch (const std::exception& error) {
+        Platform::Log::Error(std::string("the reward ad is not shown: ") + error.what());
+    }
+}
+
+}  // namespace
+
+AdsManager::AdsManager() {
+    RegisterMessage(ShowMessageMethod,
+                    [this](const std::string& msg) { ExecuteCallbackInMainThreadShowMsg(msg); });
+    RegisterMessage("ShowBannerAds", [this](const std::string&) { ShowBannerAds(); });
+    RegisterMessage("RemoveBannerAds", [this](const std::string&) { RemoveBannerAds(); });
+    RegisterMessage("Vibrate", [this](const std::string&) { Vibrate(); });
+}
+
+void AdsManager::Start() {
+    if (Instance != nullptr && Instance != this) {
+        Platform::GameObject::Destroy(&gameObject());
+    } else {
+        Platform::GameObject::DontDestroyOnLoad(&gameObject());
+        Instance = this;
+    }
+    ReadAppConfig();
+}
+
+void AdsManager::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void AdsManager::ReadAppConfig() {
+    const std::string config = BridgeObjc::Instance().Call<std::string>("appConfig");
+    if (config.empty()) {
+        return;
+    }
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t hash = config.find('#', at);
+        fields.push_back(config.substr(at, hash - at));
+        if (hash == std::string::npos) {
+            break;
+        }
+        at = hash + 1;
+    }
+    Platform::Log::Info("AppConifg:" + config);
+    TesselGame::GameData::UpdateInterstitialadslimit(fields[0]);
+    if (fields.size() > 1) {
+        TesselGame::GameData::UpdateRewardlimit(fields[1]);
+    }
+}
+
+void AdsManager::ShowRewardAds(const std::string& receiver, const std::string& adsIndex) {
+    if (!TesselGame::GameData::CanShowRewardAds("0")) {
+        SSTools::ShowMessage(PacingToast, SSTools::bottom, SSTools::oneSecond);
+    } else {
+        auto callback = std::make_shared<HttpCallBackInterface>();
+        callback->successCallBack = [receiver, adsIndex](const std::string& result) {
+            HandleRewardReply(receiver, adsIndex, result);
+        };
+        callback->failureCallBack = [](int statusCode, const std::string& errorMessage) {
+            Platform::Log::Info("request fail:" + errorMessage + " " + std::to_string(statusCode));
+        };
+        PostToServer("adstatus", {{"adstype", "1"}, {"adsIndex", "csj"}}, std::move(callback));
+    }
+    Platform::Log::Info("Ads.........Show Reward Ads2");
+}
+
+void AdsManager::PostToServer(const std::string& requestName, const TesselGame::HostFields& fields,
+                              std::shared_ptr<HttpCallBackInterface> callback) {
+    BridgeObjc& bridge = BridgeObjc::Instance();
+    TesselGame::HostFields all{{"apptoken", bridge.Call<std::string>("appToken")},
+                               {"openid", bridge.Call<std::string>("userOpenid")}};
+    all.insert(all.end(), fields.begin(), fields.end());
+    bridge.Call("marsHttpPost",
+                {requestName, TesselGame::GameCommon::CreateJavaMapFromDictainary(all),
+                 std::move(callback)});
+}
+
+void AdsManager::ShowInterstitialAds(const std::string& receiver, const std::string& adsIndex) {
+    BridgeObjc::Instance().Call("showInterstitialAds", {receiver, adsIndex});
+    Platform::Log::Info("Ads.........Show Interstitial Ads");
+}
+
+void AdsManager::ShowBannerAds() {
+    BridgeObjc::Instance().Call("showBannerAds", {1});
+    Platform::Log::Info("Ads.........Show Banner Ads");
+}
+
+void AdsManager::RemoveBannerAds() {
+    BridgeObjc::Instance().Call("removeBannerAds");
+    Platform::Log::Info("Ads.........Remove Banner Ads");
+}
+
+void AdsManager::Vibrate() {
+    const TesselGame::IntPreference& key = TesselGame::PreferenceKeys::ShakeOn;
+    if (Platform::Preferences::GetInt(key.name, key.absentDefault) == 1) {
+        BridgeObjc::Instance().Call("vibrate");
+    }
+    Platform::Log::Info("Vibrate.........Devices");
+}
+
+void AdsManager::OpenUrl(const std::string& urlInfo) {
+    Platform::Log::Info("OpenUrl " + urlInfo);
+    BridgeObjc::Instance().Call("loadWebview", {urlInfo});
+}
+
+std::string AdsManager::deviceid() {
+    return BridgeObjc::Instance().Call<std::string>("getUniqueId");
+}
+
+void AdsManager::ExecuteCallbackInMainThreadShowMsg(const std::string& msg) {
+    StartCoroutine(ShowMessageNextFrame(msg));
+}
+
+Platform::Routine AdsManager::ShowMessageNextFrame(std::string msg) {
+    co_await Platform::NextFrame{};
+    SSTools::ShowMessage(msg, SSTools::bottom, SSTools::oneSecond);
+}
