@@ -20,8 +20,7 @@ public:
 
     // The two halves of Replace. WriteTemporary answers the temporary it wrote, a new file
     // named path + ".tmp-" and six characters. A crash between them leaves the target as it was.
-    static std::string WriteTemporary(const std::string& path,
-                                      std::span<const std::uint8_t> bytes);
+    static std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes);
     static void CommitTemporary(const std::string& temporary, const std::string& path);
 
     // Whether a file name is one of those temporaries (or a ".tmp" of earlier versions).

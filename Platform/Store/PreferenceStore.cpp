@@ -242,8 +242,8 @@ PreferenceStore::PreferenceStore(const std::string& path, int busyMilliseconds) 
 PreferenceStore::~PreferenceStore() {
     StoreUnsaved();
     if (!unsaved_.empty()) {
-        Log::Error(std::to_string(unsaved_.size()) + " change(s) of this run could not be stored in " +
-                   path_);
+        Log::Error(std::to_string(unsaved_.size()) +
+                   " change(s) of this run could not be stored in " + path_);
     }
 }
 

@@ -41,6 +41,8 @@ protected:
 
     int Run(std::vector<std::string> arguments) {
         Application app("tessel", "0.1.0", "Shot", root.string());
+        // Its own data folder: the game turns away a second run on a folder in use.
+        arguments.insert(arguments.end(), {"--data-dir", (root / "data").string()});
         std::ostringstream out;
         std::ostringstream err;
         if (std::optional<int> exit = app.ParseArguments(arguments, out, err)) {

@@ -273,8 +273,7 @@ bool GameDataManager::StoreUnsavedResults() {
     }
     for (const int level : levels) {
         if (!StoreUnsavedResult(level)) {
-            Platform::Log::Info("the result of level " + std::to_string(level) +
-                                " is stored now");
+            Platform::Log::Info("the result of level " + std::to_string(level) + " is stored now");
         }
     }
     return UnsavedResults().empty();

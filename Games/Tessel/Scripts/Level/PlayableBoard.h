@@ -15,8 +15,7 @@ class PlayableBoard {
 public:
     // What keeps the grid from being played, naming the first cell or animal at fault; nullopt
     // when it can be played.
-    static std::optional<std::string> Problem(
-        const std::vector<std::vector<BaseBlockInfo>>& grid);
+    static std::optional<std::string> Problem(const std::vector<std::vector<BaseBlockInfo>>& grid);
 };
 
 }  // namespace TesselGame
