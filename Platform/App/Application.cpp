@@ -25,6 +25,7 @@
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Base/LogFile.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
@@ -76,18 +77,35 @@ std::string SizeProblem() {
     return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
 }
 
-// Where the packaged data is when no --assets is given: an archive beside the program (an
-// installed game), else the build's data folder.
-std::string FindPackagedData(const std::string& buildData) {
+// Where the packaged data is when no --assets is given: an archive beside the program (a game
+// unpacked in one folder), then the one an installed program finds under
+// <prefix>/share/<program>/ from <prefix>/bin/, else the build's data folder.
+std::string FindPackagedData(const std::string& buildData, const std::string& program) {
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path archive = std::filesystem::path(base) / PackagedArchive;
+        const std::filesystem::path folder(base);
         SDL_free(base);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(archive, error)) {
-            return archive.string();
+        for (const std::filesystem::path& archive :
+             {folder / PackagedArchive, folder / ".." / "share" / program / PackagedArchive}) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(archive, error)) {
+                return archive.lexically_normal().string();
+            }
         }
     }
     return buildData;
+}
+
+std::optional<LogLevel> ParseLogLevel(const std::string& name) {
+    const std::pair<const char*, LogLevel> levels[] = {{"debug", LogLevel::Debug},
+                                                       {"info", LogLevel::Info},
+                                                       {"warning", LogLevel::Warning},
+                                                       {"error", LogLevel::Error}};
+    for (const auto& [known, level] : levels) {
+        if (name == known) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }
 
 // A flag whose value is any text but none.
@@ -137,12 +155,23 @@ void Application::AddPlatformFlags() {
                           "the folder for saved progress (default: the per-user folder)",
                           Text(options_.dataDir, "expected a folder"));
     commandLine_.AddValue("--assets", "PATH",
-                          "packaged data folder or .zip archive (default: the build's data)",
+                          "packaged data folder or .zip archive (default: " +
+                              FindPackagedData(defaultAssets_, program_) + ")",
                           Text(options_.assets, "expected a folder or an archive"));
     commandLine_.AddValue("--lang", "CODE", "language, such as zh_cn, zh_hk or en",
                           Text(options_.language, "expected a language code"));
     commandLine_.AddValue("--scene", "NAME", "the first scene (default: " + firstScene_ + ")",
                           Text(options_.scene, "expected a scene name"));
+    commandLine_.AddSwitch("--verbose",
+                           "print the whole log on the terminal too, not only warnings and errors",
+                           [this] { options_.verbose = true; });
+    commandLine_.AddValue("--log-level", "LEVEL",
+                          "the least level the log keeps: debug, info (default), warning or error",
+                          [this](const std::string& value) -> std::string {
+                              const std::optional<LogLevel> level = ParseLogLevel(value);
+                              options_.logLevel = level.value_or(options_.logLevel);
+                              return level ? "" : "expected debug, info, warning or error";
+                          });
     commandLine_.AddSwitch("--headless", "run without a window or sound",
                            [this] { options_.headless = true; });
     commandLine_.AddValue("--frames", "K", "run K frames, then exit (with --input: at least K)",
@@ -229,7 +258,7 @@ int Application::Run(int argc, char** argv) {
 
 bool Application::MountPackagedData() {
     const std::string path =
-        options_.assets.empty() ? FindPackagedData(defaultAssets_) : options_.assets;
+        options_.assets.empty() ? FindPackagedData(defaultAssets_, program_) : options_.assets;
     try {
         PackagedData::Mount(path);
     } catch (const FileError& error) {
@@ -271,7 +300,41 @@ std::unique_ptr<DataFolderLock> Application::ClaimDataFolder() {
     return lock;
 }
 
+namespace {
+
+// The log's levels for one run, and the ones before it back afterwards.
+class RunLogLevels {
+public:
+    RunLogLevels(LogLevel level, bool verbose)
+        : level_(Log::Level()), terminal_(Log::TerminalLevel()) {
+        Log::SetLevel(level);
+        Log::SetTerminalLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
+    }
+    ~RunLogLevels() {
+        Log::SetLevel(level_);
+        Log::SetTerminalLevel(terminal_);
+    }
+    RunLogLevels(const RunLogLevels&) = delete;
+    RunLogLevels& operator=(const RunLogLevels&) = delete;
+
+private:
+    LogLevel level_;
+    LogLevel terminal_;
+};
+
+}  // namespace
+
+std::optional<LogFile> Application::OpenLogFile() const {
+    try {
+        return std::optional<LogFile>(std::in_place, WritableFolder::Path(), program_);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("the run keeps no log file: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 int Application::Run() {
+    const RunLogLevels levels(options_.logLevel, options_.verbose);
     g_quitRequested = false;
     g_runFailed = false;
     g_stopSignal = 0;
@@ -283,6 +346,7 @@ int Application::Run() {
         Log::Error(std::string("cannot use the data folder: ") + error.what());
         return ExitFailure;
     }
+    const std::optional<LogFile> logFile = OpenLogFile();
     if (!MountPackagedData()) {
         return ExitFailure;
     }

@@ -12,6 +12,7 @@
 #include "Platform/App/CommandLine.h"
 #include "Platform/App/InputScript.h"
 #include "Platform/App/ScriptPlayer.h"
+#include "Platform/Base/LogFile.h"
 
 namespace Platform {
 
@@ -22,7 +23,9 @@ class FrameLoop;
 // window (or none), runs the frame loop and leaves with an exit code: 0 done, 1 a failure
 // (logged), 2 a bad command line, 128 + the signal for a headless run stopped by SIGINT or
 // SIGTERM. The writable folder is held for the whole run: a second game on the same folder
-// fails at once, before it reads or writes anything there.
+// fails at once, before it reads or writes anything there. During a run the terminal shows
+// warnings and errors only (everything with --verbose); the whole log goes to PROGRAM.log in the
+// data folder, beside the logs of the two runs before (LogFile).
 class Application {
 public:
     // Half a second at the fixed step: long enough for a popup to finish opening.
@@ -32,7 +35,8 @@ public:
     static constexpr int ExitSignalBase = 128;
 
     // firstScene is loaded unless --scene names another. defaultAssets is the packaged data
-    // folder used when --assets is not given and no data.zip lies beside the program.
+    // folder used when --assets is not given and no data.zip lies beside the program or, for an
+    // installed program, in <prefix>/share/<program>/.
     Application(std::string program, std::string version, std::string firstScene,
                 std::string defaultAssets);
     // The flag handlers hold on to this object.
@@ -80,6 +84,8 @@ private:
                       const std::function<bool()>& firstSceneOk);
     int RunWindow();
     std::optional<ScriptPlayer> MakeScriptPlayer() const;
+    // The run's log file in the data folder, or none (with a warning) when it cannot be kept.
+    std::optional<LogFile> OpenLogFile() const;
     // What follows the run's frames: the --dump file.
     int FinishRun(int exitCode) const;
 
