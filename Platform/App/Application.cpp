@@ -16,7 +16,9 @@
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Base/LogFile.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
@@ -37,18 +39,35 @@ std::string SizeProblem() {
     return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
 }
 
-// Where the packaged data is when no --assets is given: an archive beside the program (an
-// installed game), else the build's data folder.
-std::string FindPackagedData(const std::string& buildData) {
+// Where the packaged data is when no --assets is given: an archive beside the program (a game
+// unpacked in one folder), then the one an installed program finds under
+// <prefix>/share/<program>/ from <prefix>/bin/, else the build's data folder.
+std::string FindPackagedData(const std::string& buildData, const std::string& program) {
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path archive = std::filesystem::path(base) / PackagedArchive;
+        const std::filesystem::path folder(base);
         SDL_free(base);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(archive, error)) {
-            return archive.string();
+        for (const std::filesystem::path& archive :
+             {folder / PackagedArchive, folder / ".." / "share" / program / PackagedArchive}) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(archive, error)) {
+                return archive.lexically_normal().string();
+            }
         }
     }
     return buildData;
+}
+
+std::optional<LogLevel> ParseLogLevel(const std::string& name) {
+    const std::pair<const char*, LogLevel> levels[] = {{"debug", LogLevel::Debug},
+                                                       {"info", LogLevel::Info},
+                                                       {"warning", LogLevel::Warning},
+                                                       {"error", LogLevel::Error}};
+    for (const auto& [known, level] : levels) {
+        if (name == known) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }
 
 // A flag whose value is any text but none.
@@ -98,12 +117,23 @@ void Application::AddPlatformFlags() {
                           "the folder for saved progress (default: the per-user folder)",
                           Text(options_.dataDir, "expected a folder"));
     commandLine_.AddValue("--assets", "PATH",
-                          "packaged data folder or .zip archive (default: the build's data)",
+                          "packaged data folder or .zip archive (default: " +
+                              FindPackagedData(defaultAssets_, program_) + ")",
                           Text(options_.assets, "expected a folder or an archive"));
     commandLine_.AddValue("--lang", "CODE", "language, such as zh_cn, zh_hk or en",
                           Text(options_.language, "expected a language code"));
     commandLine_.AddValue("--scene", "NAME", "the first scene (default: " + firstScene_ + ")",
                           Text(options_.scene, "expected a scene name"));
+    commandLine_.AddSwitch("--verbose",
+                           "print the whole log on the terminal too, not only warnings and errors",
+                           [this] { options_.verbose = true; });
+    commandLine_.AddValue("--log-level", "LEVEL",
+                          "the least level the log keeps: debug, info (default), warning or error",
+                          [this](const std::string& value) -> std::string {
+                              const std::optional<LogLevel> level = ParseLogLevel(value);
+                              options_.logLevel = level.value_or(options_.logLevel);
+                              return level ? "" : "expected debug, info, warning or error";
+                          });
     commandLine_.AddSwitch("--headless", "run without a window or sound",
                            [this] { options_.headless = true; });
     commandLine_.AddValue("--frames", "K", "run K frames, then exit (with --input: at least K)",
@@ -111,6 +141,9 @@ void Application::AddPlatformFlags() {
                               options_.frames = CommandLine::ParseInt(value, 1, 100000000);
                               return options_.frames ? "" : "expected a whole number from 1";
                           });
+    commandLine_.AddSwitch("--frame-stats",
+                           "print the steps and frames a windowed run took when it ends",
+                           [this] { options_.frameStats = true; });
     commandLine_.AddValue("--screenshot", "FILE",
                           "render offscreen after the frames (default " +
                               std::to_string(ScreenshotFrames) +
@@ -190,7 +223,7 @@ int Application::Run(int argc, char** argv) {
 
 bool Application::MountPackagedData() {
     const std::string path =
-        options_.assets.empty() ? FindPackagedData(defaultAssets_) : options_.assets;
+        options_.assets.empty() ? FindPackagedData(defaultAssets_, program_) : options_.assets;
     try {
         PackagedData::Mount(path);
     } catch (const FileError& error) {
@@ -209,7 +242,42 @@ void Application::Quit() {
     g_quitRequested = true;
 }
 
+namespace {
+
+// The log's levels for one run, and the ones before it back afterwards.
+class RunLogLevels {
+public:
+    RunLogLevels(LogLevel level, bool verbose)
+        : level_(Log::Level()), terminal_(Log::TerminalLevel()) {
+        Log::SetLevel(level);
+        Log::SetTerminalLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
+    }
+    ~RunLogLevels() {
+        Log::SetLevel(level_);
+        Log::SetTerminalLevel(terminal_);
+    }
+    RunLogLevels(const RunLogLevels&) = delete;
+    RunLogLevels& operator=(const RunLogLevels&) = delete;
+
+private:
+    LogLevel level_;
+    LogLevel terminal_;
+};
+
+}  // namespace
+
+std::optional<LogFile> Application::OpenLogFile() const {
+    try {
+        return std::optional<LogFile>(std::in_place, WritableFolder::Path(), program_);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("the run keeps no log file: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 int Application::Run() {
+    startSeconds_ = Clock::MonotonicSeconds();
+    const RunLogLevels levels(options_.logLevel, options_.verbose);
     g_quitRequested = false;
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     if (!options_.dataDir.empty()) {
@@ -220,6 +288,7 @@ int Application::Run() {
             return ExitFailure;
         }
     }
+    const std::optional<LogFile> logFile = OpenLogFile();
     if (!MountPackagedData()) {
         return ExitFailure;
     }
@@ -353,13 +422,19 @@ int Application::RunWindow() {
     try {
         std::pair<int, int> size{options_.screenWidth / 2, options_.screenHeight / 2};
         SDL_DisplayMode desktop;
+        SDL_Rect usable{0, 0, 0, 0};
+        SDL_GetDisplayUsableBounds(0, &usable);
         if (options_.window) {
-            size = *options_.window;
+            // Centred on the display, and no bigger than it: a window's edge off the display
+            // cannot be reached.
+            size = DesktopWindow::FitSize(*options_.window, options_.screenWidth,
+                                          options_.screenHeight, usable.w, usable.h);
         } else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
             size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
                                               desktop.w, desktop.h);
         }
         DesktopWindow window("Tessel", options_.screenWidth, options_.screenHeight, size);
+        window.stats().startSeconds = startSeconds_;
         AudioSystem::Open();
         {
             StartedLoop started(startActions_, options_.scene, program_);
@@ -396,6 +471,9 @@ int Application::RunWindow() {
             }
         }
         AudioSystem::Close();
+        if (options_.frameStats) {
+            std::cout << window.stats().Line() << std::endl;
+        }
     } catch (const std::exception& error) {
         Log::Error(error.what());
         exitCode = ExitFailure;
