@@ -6,6 +6,7 @@
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/TemporaryFolder.h"
@@ -42,6 +43,8 @@ public:
         Platform::Screen::SetSize(1080, 1920);
     }
     ~PackagedGame() {
+        GameDataManager::ForgetUnsavedResults();
+        PlayerNotices::Clear();
         GameDataManager::SetViewSource({});
         Platform::Layout::SetReader(nullptr);
         Platform::Resources::SetReader(nullptr);
