@@ -10,6 +10,7 @@
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/TemporaryFolder.h"
@@ -53,6 +54,8 @@ protected:
         popupCanvas->AddComponent<Platform::Canvas>();
     }
     ~GameScreenTest() override {
+        GameDataManager::ForgetUnsavedResults();
+        PlayerNotices::Clear();
         GameDataManager::SetViewSource({});
         Platform::Layout::SetReader(nullptr);
         Platform::Resources::SetReader(nullptr);
