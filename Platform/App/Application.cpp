@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -12,16 +18,19 @@
 #include "Platform/App/DesktopWindow.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/App/SceneDump.h"
+#include "Platform/Assets/AtomicFile.h"
+#include "Platform/Assets/DataFolderLock.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Base/LogFile.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
-#include "Platform/Core/StepGuard.h"
 #include "Platform/Render/Resources.h"
 #include "Platform/Render/Screenshot.h"
 #include "Platform/Render/WorldPass.h"
@@ -32,6 +41,38 @@ namespace {
 constexpr const char* PackagedArchive = "data.zip";
 
 std::atomic<bool> g_quitRequested{false};
+std::atomic<bool> g_runFailed{false};
+// The signal that asked a headless run to stop; 0 while none has.
+volatile std::sig_atomic_t g_stopSignal = 0;
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void StopOnSignal(int signal) {
+    g_stopSignal = signal;
+    g_quitRequested = true;
+}
+
+// SIGINT and SIGTERM end the frame in progress and then the run, for as long as it lives; the
+// handlers that were there before come back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        struct sigaction stop {};
+        stop.sa_handler = StopOnSignal;
+        sigemptyset(&stop.sa_mask);
+        sigaction(SIGINT, &stop, &previousInterrupt_);
+        sigaction(SIGTERM, &stop, &previousTerminate_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &previousInterrupt_, nullptr);
+        sigaction(SIGTERM, &previousTerminate_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
+};
 
 std::string SizeProblem() {
     return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
@@ -53,6 +94,19 @@ std::string FindPackagedData(const std::string& buildData, const std::string& pr
         }
     }
     return buildData;
+}
+
+std::optional<LogLevel> ParseLogLevel(const std::string& name) {
+    const std::pair<const char*, LogLevel> levels[] = {{"debug", LogLevel::Debug},
+                                                       {"info", LogLevel::Info},
+                                                       {"warning", LogLevel::Warning},
+                                                       {"error", LogLevel::Error}};
+    for (const auto& [known, level] : levels) {
+        if (name == known) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }
 
 // A flag whose value is any text but none.
@@ -109,6 +163,16 @@ void Application::AddPlatformFlags() {
                           Text(options_.language, "expected a language code"));
     commandLine_.AddValue("--scene", "NAME", "the first scene (default: " + firstScene_ + ")",
                           Text(options_.scene, "expected a scene name"));
+    commandLine_.AddSwitch("--verbose",
+                           "print the whole log on the terminal too, not only warnings and errors",
+                           [this] { options_.verbose = true; });
+    commandLine_.AddValue("--log-level", "LEVEL",
+                          "the least level the log keeps: debug, info (default), warning or error",
+                          [this](const std::string& value) -> std::string {
+                              const std::optional<LogLevel> level = ParseLogLevel(value);
+                              options_.logLevel = level.value_or(options_.logLevel);
+                              return level ? "" : "expected debug, info, warning or error";
+                          });
     commandLine_.AddSwitch("--headless", "run without a window or sound",
                            [this] { options_.headless = true; });
     commandLine_.AddValue("--frames", "K", "run K frames, then exit (with --input: at least K)",
@@ -116,6 +180,9 @@ void Application::AddPlatformFlags() {
                               options_.frames = CommandLine::ParseInt(value, 1, 100000000);
                               return options_.frames ? "" : "expected a whole number from 1";
                           });
+    commandLine_.AddSwitch("--frame-stats",
+                           "print the steps and frames a windowed run took when it ends",
+                           [this] { options_.frameStats = true; });
     commandLine_.AddValue("--screenshot", "FILE",
                           "render offscreen after the frames (default " +
                               std::to_string(ScreenshotFrames) +
@@ -214,17 +281,77 @@ void Application::Quit() {
     g_quitRequested = true;
 }
 
-int Application::Run() {
-    g_quitRequested = false;
-    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+void Application::FailHeadlessRun() {
+    g_runFailed = true;
+}
+
+// Takes the writable folder for this run: it must be writable and held by no other game, and
+// what crashed writes left there goes. Nothing in the folder is read or written before this.
+std::unique_ptr<DataFolderLock> Application::ClaimDataFolder() {
     if (!options_.dataDir.empty()) {
-        try {
-            WritableFolder::SetPath(options_.dataDir);
-        } catch (const FileError& error) {
-            Log::Error(std::string("cannot use the data folder: ") + error.what());
-            return ExitFailure;
-        }
+        WritableFolder::SetPath(options_.dataDir);
     }
+    const std::string folder = WritableFolder::Path();
+    auto lock = std::make_unique<DataFolderLock>(folder);
+    if (::access(folder.c_str(), W_OK) != 0) {
+        throw FileError("the data folder " + folder + " cannot be written (" +
+                        std::strerror(errno) + "), so no progress could be kept");
+    }
+    if (const int removed = AtomicFile::RemoveStaleTemporaries(folder); removed > 0) {
+        Log::Info("removed " + std::to_string(removed) +
+                  " unfinished temporary file(s) from the data folder");
+    }
+    return lock;
+}
+
+namespace {
+
+// The log's levels for one run, and the ones before it back afterwards.
+class RunLogLevels {
+public:
+    RunLogLevels(LogLevel level, bool verbose)
+        : level_(Log::Level()), terminal_(Log::TerminalLevel()) {
+        Log::SetLevel(level);
+        Log::SetTerminalLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
+    }
+    ~RunLogLevels() {
+        Log::SetLevel(level_);
+        Log::SetTerminalLevel(terminal_);
+    }
+    RunLogLevels(const RunLogLevels&) = delete;
+    RunLogLevels& operator=(const RunLogLevels&) = delete;
+
+private:
+    LogLevel level_;
+    LogLevel terminal_;
+};
+
+}  // namespace
+
+std::optional<LogFile> Application::OpenLogFile() const {
+    try {
+        return std::optional<LogFile>(std::in_place, WritableFolder::Path(), program_);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("the run keeps no log file: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+int Application::Run() {
+    startSeconds_ = Clock::MonotonicSeconds();
+    const RunLogLevels levels(options_.logLevel, options_.verbose);
+    g_quitRequested = false;
+    g_runFailed = false;
+    g_stopSignal = 0;
+    Screen::SetSize(options_.screenWidth, options_.screenHeight);
+    std::unique_ptr<DataFolderLock> dataFolder;
+    try {
+        dataFolder = ClaimDataFolder();
+    } catch (const FileError& error) {
+        Log::Error(std::string("cannot use the data folder: ") + error.what());
+        return ExitFailure;
+    }
+    const std::optional<LogFile> logFile = OpenLogFile();
     if (!MountPackagedData()) {
         return ExitFailure;
     }
@@ -247,7 +374,10 @@ public:
     StartedLoop(const std::vector<std::function<void()>>& startActions, const std::string& scene,
                 const std::string& program) {
         for (const auto& start : startActions) {
-            if (!RunStep("start", program, start)) {
+            try {
+                start();
+            } catch (const std::exception& error) {
+                Log::Error("cannot start " + program + ": " + error.what());
                 ok_ = false;
             }
         }
@@ -289,7 +419,7 @@ int Application::RunFixedSteps(FrameLoop& loop, std::optional<ScriptPlayer>& scr
         return ExitFailure;
     }
     const int frames = options_.frames.value_or(script ? 1 : ScreenshotFrames);
-    for (int frame = 1; !g_quitRequested; ++frame) {
+    for (int frame = 1; !g_quitRequested && !g_runFailed; ++frame) {
         bool scriptOver = true;
         if (script) {
             switch (script->BeforeFrame()) {
@@ -319,6 +449,7 @@ int Application::RunHeadless() {
     }
     int exitCode = 0;
     {
+        const StopSignals stopSignals;
         StartedLoop started(startActions_, options_.scene, program_);
         FrameLoop& loop = started.loop();
         std::optional<ScriptPlayer> script = MakeScriptPlayer();
@@ -328,7 +459,8 @@ int Application::RunHeadless() {
             exitCode = RunFixedSteps(loop, script, [&] { return started.FirstSceneOk(); });
         } else {
             // No frame count: run in real time until interrupted.
-            for (bool running = true; running && !g_quitRequested && started.FirstSceneOk();) {
+            for (bool running = true;
+                 running && !g_quitRequested && !g_runFailed && started.FirstSceneOk();) {
                 loop.Step(FrameLoop::DefaultStep);
                 SDL_Event event;
                 while (SDL_PollEvent(&event) != 0) {
@@ -337,6 +469,13 @@ int Application::RunHeadless() {
                 SDL_Delay(static_cast<Uint32>(FrameLoop::DefaultStep * 1000.0f));
             }
             exitCode = started.FirstSceneOk() ? 0 : ExitFailure;
+        }
+        if (exitCode == 0 && g_runFailed) {
+            exitCode = ExitFailure;
+        }
+        if (exitCode == 0 && g_stopSignal != 0) {
+            Log::Info(std::string("stopped by ") + (g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+            exitCode = ExitSignalBase + g_stopSignal;
         }
         exitCode = FinishRun(exitCode);
         if (exitCode == 0 && !options_.screenshot.empty() &&
@@ -358,13 +497,19 @@ int Application::RunWindow() {
     try {
         std::pair<int, int> size{options_.screenWidth / 2, options_.screenHeight / 2};
         SDL_DisplayMode desktop;
+        SDL_Rect usable{0, 0, 0, 0};
+        SDL_GetDisplayUsableBounds(0, &usable);
         if (options_.window) {
-            size = *options_.window;
+            // Centred on the display, and no bigger than it: a window's edge off the display
+            // cannot be reached.
+            size = DesktopWindow::FitSize(*options_.window, options_.screenWidth,
+                                          options_.screenHeight, usable.w, usable.h);
         } else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
             size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
                                               desktop.w, desktop.h);
         }
         DesktopWindow window("Tessel", options_.screenWidth, options_.screenHeight, size);
+        window.stats().startSeconds = startSeconds_;
         AudioSystem::Open();
         {
             StartedLoop started(startActions_, options_.scene, program_);
@@ -401,6 +546,9 @@ int Application::RunWindow() {
             }
         }
         AudioSystem::Close();
+        if (options_.frameStats) {
+            std::cout << window.stats().Line() << std::endl;
+        }
     } catch (const std::exception& error) {
         Log::Error(error.what());
         exitCode = ExitFailure;

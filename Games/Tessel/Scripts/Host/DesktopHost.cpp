@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Games/Common/TesselData.h"
 #include "Platform/App/Application.h"
 #include "Platform/Assets/AtomicFile.h"
 #include "Platform/Assets/LocalFile.h"
@@ -73,6 +74,20 @@ bool IsAdConfig(const std::string& text) {
            number(std::string_view(text).substr(split + 1));
 }
 
+// A code the game has no texts for falls back to English, which the player should not have to
+// guess from the screen.
+void WarnOfUnknownLanguage(const std::string& requested) {
+    if (requested.empty()) {
+        return;
+    }
+    const std::string language = DesktopHost::LanguageFromLocale(requested);
+    if (language != "en" && TesselData::LanguageCode(language) == "en") {
+        Platform::Log::Warning("--lang " + requested +
+                               ": the game has no texts in that language and shows English "
+                               "(it knows en, zh_cn, zh_hk and zh_tw)");
+    }
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
@@ -115,6 +130,7 @@ void DesktopHost::Install(Platform::Application& app) {
     app.OnStart([&app, settings] {
         DesktopHostSettings chosen = *settings;
         chosen.language = app.options().language;
+        WarnOfUnknownLanguage(chosen.language);
         chosen.appToken = EnvironmentValue(AppTokenVariable);
         chosen.userOpenid = EnvironmentValue(UserOpenidVariable);
         SetCurrentActivity(std::make_shared<DesktopHost>(std::move(chosen)));
