@@ -37,6 +37,10 @@ public:
         return CallText(methodName, args);
     }
 
+    // Puts text on the system clipboard: on a phone, the activity's "clipboard" service.
+    // Throws std::runtime_error where the host has none.
+    virtual void SetClipboardText(const std::string& text);
+
     // The activity the game runs in, as the engine's player class holds it; null until the app
     // sets one. Safe from any thread.
     static std::shared_ptr<HostActivity> currentActivity();
