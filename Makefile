@@ -8,12 +8,13 @@ ARGS       ?=
 PACKAGES := cmake ninja-build g++ pkg-config \
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
     libphysfs-dev libsqlite3-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev \
-    libgtest-dev libgmock-dev libbenchmark-dev \
-    fonts-wqy-microhei fonts-noto-color-emoji zip xvfb xauth
+    libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless \
+    fonts-wqy-microhei fonts-noto-color-emoji zip xvfb xauth \
+    dpkg-dev desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build test play asan bench format clean
+.PHONY: deps configure build test play package asan bench format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -46,6 +47,10 @@ play: build
 	    exit 1; \
 	fi
 	$(BUILD)/tessel $(ARGS)
+
+# A .deb of the game in $(BUILD)/package/; install it with `apt install ./$(BUILD)/package/tessel_*.deb`.
+package: build
+	cmake --build $(BUILD) --target package
 
 asan: deps
 	cmake --preset asan -B $(ASAN_BUILD)

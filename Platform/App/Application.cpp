@@ -37,15 +37,19 @@ std::string SizeProblem() {
     return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
 }
 
-// Where the packaged data is when no --assets is given: an archive beside the program (an
-// installed game), else the build's data folder.
-std::string FindPackagedData(const std::string& buildData) {
+// Where the packaged data is when no --assets is given: an archive beside the program (a game
+// unpacked in one folder), then the one an installed program finds under
+// <prefix>/share/<program>/ from <prefix>/bin/, else the build's data folder.
+std::string FindPackagedData(const std::string& buildData, const std::string& program) {
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path archive = std::filesystem::path(base) / PackagedArchive;
+        const std::filesystem::path folder(base);
         SDL_free(base);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(archive, error)) {
-            return archive.string();
+        for (const std::filesystem::path& archive :
+             {folder / PackagedArchive, folder / ".." / "share" / program / PackagedArchive}) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(archive, error)) {
+                return archive.lexically_normal().string();
+            }
         }
     }
     return buildData;
@@ -98,7 +102,8 @@ void Application::AddPlatformFlags() {
                           "the folder for saved progress (default: the per-user folder)",
                           Text(options_.dataDir, "expected a folder"));
     commandLine_.AddValue("--assets", "PATH",
-                          "packaged data folder or .zip archive (default: the build's data)",
+                          "packaged data folder or .zip archive (default: " +
+                              FindPackagedData(defaultAssets_, program_) + ")",
                           Text(options_.assets, "expected a folder or an archive"));
     commandLine_.AddValue("--lang", "CODE", "language, such as zh_cn, zh_hk or en",
                           Text(options_.language, "expected a language code"));
@@ -190,7 +195,7 @@ int Application::Run(int argc, char** argv) {
 
 bool Application::MountPackagedData() {
     const std::string path =
-        options_.assets.empty() ? FindPackagedData(defaultAssets_) : options_.assets;
+        options_.assets.empty() ? FindPackagedData(defaultAssets_, program_) : options_.assets;
     try {
         PackagedData::Mount(path);
     } catch (const FileError& error) {

@@ -27,7 +27,8 @@ public:
     static constexpr int ExitUsage = 2;
 
     // firstScene is loaded unless --scene names another. defaultAssets is the packaged data
-    // folder used when --assets is not given and no data.zip lies beside the program.
+    // folder used when --assets is not given and no data.zip lies beside the program or, for an
+    // installed program, in <prefix>/share/<program>/.
     Application(std::string program, std::string version, std::string firstScene,
                 std::string defaultAssets);
     // The flag handlers hold on to this object.

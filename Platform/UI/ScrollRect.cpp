@@ -13,6 +13,11 @@ namespace {
 
 // Below this speed (canvas units per second) gliding stops.
 constexpr float RestingSpeed = 1.0f;
+// Closer than this (canvas units) to an edge, the content is put on it: the spring's last
+// creep would redraw the screen for nothing.
+constexpr float SnapDistance = 0.5f;
+// Smaller offsets are rounding, not a content outside its edges.
+constexpr float EdgeTolerance = 0.01f;
 
 float Axis(Rect r, int axis, bool far) {
     if (axis == 0) {
@@ -96,7 +101,9 @@ Vector2 ScrollRect::ClampOffset() {
                 amount = Axis(v, 1, false) - Axis(c, 1, false);
             }
         }
-        offset = offset + OnAxis(axis, amount);
+        if (std::abs(amount) > EdgeTolerance) {
+            offset = offset + OnAxis(axis, amount);
+        }
     }
     return offset;
 }
@@ -126,10 +133,12 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     }
     Vector2 moved = *pointer - dragStartPointer_;
     moved = {horizontal ? moved.x : 0.0f, vertical ? moved.y : 0.0f};
-    // The content follows the pointer from where it was when the drag began, kept in view.
+    // The content follows the pointer from where it was when the drag began; past an edge it
+    // gives way less and less.
     content->SetAnchoredPosition(dragStartContent_);
     MoveContent(moved);
-    MoveContent(ClampOffset());
+    Vector2 offset = ClampOffset();
+    MoveContent(offset - RubberBand(offset));
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
@@ -141,10 +150,63 @@ void ScrollRect::OnScroll(PointerEventData& event) {
         return;
     }
     // A wheel turned away from the player shows what lies above (or, sideways, to the left).
+    // Each step adds the speed that glides the content one step's distance.
     float distance = event.scrollDelta * scrollSensitivity;
-    MoveContent(vertical ? Vector2{0.0f, -distance} : Vector2{distance, 0.0f});
-    MoveContent(ClampOffset());
-    velocity = {};
+    Vector2 move = vertical ? Vector2{0.0f, -distance} : Vector2{distance, 0.0f};
+    if (!inertia) {
+        MoveContent(move);
+        MoveContent(ClampOffset());
+        return;
+    }
+    velocity = velocity + move * -std::log(decelerationRate);
+}
+
+Vector2 ScrollRect::RubberBand(Vector2 offset) {
+    Rect v = View()->rect();
+    Vector2 band;
+    for (int axis = 0; axis < 2; ++axis) {
+        float over = axis == 0 ? offset.x : offset.y;
+        float size = Size(v, axis);
+        if (over == 0.0f || size <= 0.0f || elasticity <= 0.0f) {
+            continue;
+        }
+        float given = (1.0f - 1.0f / (std::abs(over) * 0.55f / size + 1.0f)) * size;
+        band = band + OnAxis(axis, over > 0.0f ? given : -given);
+    }
+    return band;
+}
+
+void ScrollRect::SettleAxis(int axis, float offset, float dt) {
+    float& speed = axis == 0 ? velocity.x : velocity.y;
+    if (offset == 0.0f) {
+        if (!inertia) {
+            speed = 0.0f;
+            return;
+        }
+        Vector2 position = content->anchoredPosition();
+        (axis == 0 ? position.x : position.y) += speed * dt;
+        content->SetAnchoredPosition(position);
+        speed *= std::pow(decelerationRate, dt);
+        if (std::abs(speed) < RestingSpeed) {
+            speed = 0.0f;
+        }
+        return;
+    }
+    if (elasticity <= 0.0f || std::abs(offset) < SnapDistance) {
+        speed = 0.0f;
+        MoveContent(OnAxis(axis, offset));
+        return;
+    }
+    // A critically damped spring towards the edge: what the content still glides is turned
+    // round smoothly, and it comes to rest on the edge without overshooting it.
+    float omega = 2.0f / elasticity;
+    float x = omega * dt;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = -offset;
+    float pull = (speed + omega * change) * dt;
+    speed = (speed - omega * pull) * decay;
+    float remaining = (change + pull) * decay;
+    MoveContent(OnAxis(axis, -change + remaining));
 }
 
 void ScrollRect::Update() {
@@ -153,29 +215,35 @@ void ScrollRect::Update() {
     }
     float dt = Time::unscaledDeltaTime();
     if (!dragging_) {
-        if (inertia && !(velocity == Vector2{}) && dt > 0.0f) {
-            content->SetAnchoredPosition(content->anchoredPosition() + velocity * dt);
-            velocity = velocity * std::pow(decelerationRate, dt);
-            if (velocity.SqrMagnitude() < RestingSpeed * RestingSpeed) {
-                velocity = {};
-            }
-        } else if (!inertia) {
-            velocity = {};
+        if (dt <= 0.0f) {
+            return;
         }
         Vector2 offset = ClampOffset();
-        if (offset.x != 0.0f) {
-            velocity.x = 0.0f;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (axis == 0 ? horizontal : vertical) {
+                SettleAxis(axis, axis == 0 ? offset.x : offset.y, dt);
+            }
         }
-        if (offset.y != 0.0f) {
-            velocity.y = 0.0f;
-        }
-        MoveContent(offset);
     } else if (inertia && dt > 0.0f) {
         Vector2 followed = (content->anchoredPosition() - previousContentPosition_) * (1.0f / dt);
         float blend = std::min(1.0f, dt * 10.0f);
         velocity = velocity + (followed - velocity) * blend;
     }
     previousContentPosition_ = content->anchoredPosition();
+}
+
+void ScrollRect::CentreOn(RectTransform& target) {
+    if (!content) {
+        return;
+    }
+    Rect v = View()->rect();
+    std::array<Vector3, 4> corners = target.GetWorldCorners();
+    Vector2 centre = View()->transform().InverseTransformPoint(
+        {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    Vector2 move = v.center() - centre;
+    MoveContent({horizontal ? move.x : 0.0f, vertical ? move.y : 0.0f});
+    MoveContent(ClampOffset());
+    velocity = {};
 }
 
 float ScrollRect::NormalizedPosition(int axis) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Base/Utf8.h"
+
 namespace Platform {
 namespace {
 
@@ -13,32 +15,6 @@ struct Glyph {
     bool emoji = false;
     GlyphKind kind = GlyphKind::Word;
 };
-
-// Decodes one UTF-8 character at `i`; a broken sequence yields U+FFFD for one byte, so text
-// from anywhere lays out without failing.
-char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char lead = byte(i);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || i + length > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    i += length;
-    return cp;
-}
 
 // Marks that read wrong at the start of a line.
 bool NoLineStart(char32_t cp) {
@@ -60,7 +36,7 @@ std::vector<Glyph> SplitGlyphs(const RichTextDocument& document, const TextMeasu
         std::size_t i = 0;
         while (i < text.size()) {
             std::size_t start = i;
-            char32_t cp = DecodeUtf8(text, i);
+            char32_t cp = Utf8::Decode(text, i);
             if (cp == '\r') {
                 continue;
             }

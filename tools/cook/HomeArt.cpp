@@ -126,13 +126,16 @@ Image DrawMeadow() {
         }
         picture.Fill(Circle({x, y}, size * 0.5f), Solid(Hex(0xFFB22E)));
     }
-    // Tufts of grass along the crest.
+    // Tufts of grass along the crest: three pointed blades each, the outer two leaning out.
     for (int i = 0; i < 24; ++i) {
         const float x = 20.0f + i * 45.0f;
-        const float top = 262.0f + 20.0f * std::sin(i * 0.9f) + (i % 3) * 6.0f;
-        for (float lean : {-7.0f, 0.0f, 7.0f}) {
-            picture.Fill(Capsule({x, top + 26}, {x + lean, top + (lean == 0 ? 0 : 8)}, 3.0f),
-                         Solid(Hex(0x58B84A)));
+        const float base = 288.0f + 20.0f * std::sin(i * 0.9f) + (i % 3) * 6.0f;
+        for (float lean : {-9.0f, 0.0f, 9.0f}) {
+            const float height = lean == 0 ? 30.0f : 22.0f;
+            picture.Fill(Polygon({{x + lean * 0.3f - 4, base},
+                                  {x + lean * 0.3f + 4, base},
+                                  {x + lean * 1.4f, base - height}}),
+                         Solid(Hex(0x4FA944)));
         }
     }
     return picture;

@@ -1,5 +1,7 @@
-// Cooks the game's pictures and sounds into the packaged data folder:
+// Cooks the game's pictures and sounds into the packaged data folder, or the program's icons for
+// desktop menus into an icon theme folder:
 //   tessel-cook --out <data folder> --emoji-font <NotoColorEmoji.ttf>
+//   tessel-cook --app-icons <icon theme folder> --emoji-font <NotoColorEmoji.ttf>
 #include <SDL.h>
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "AnimalArt.h"
+#include "AppIconArt.h"
 #include "BackgroundArt.h"
 #include "ButtonArt.h"
 #include "CookOutput.h"
@@ -27,6 +30,7 @@ namespace {
 
 struct Arguments {
     std::string out;
+    std::string appIcons;
     std::string emojiFont;
 };
 
@@ -35,13 +39,16 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
         const std::string flag = argv[i];
         if (flag == "--out") {
             arguments.out = argv[i + 1];
+        } else if (flag == "--app-icons") {
+            arguments.appIcons = argv[i + 1];
         } else if (flag == "--emoji-font") {
             arguments.emojiFont = argv[i + 1];
         } else {
             return false;
         }
     }
-    return argc % 2 == 1 && !arguments.out.empty() && !arguments.emojiFont.empty();
+    return argc % 2 == 1 && arguments.out.empty() != arguments.appIcons.empty() &&
+           !arguments.emojiFont.empty();
 }
 
 }  // namespace
@@ -49,11 +56,21 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (!Parse(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: tessel-cook --out <data folder> --emoji-font <font file>\n");
+        std::fprintf(
+            stderr,
+            "usage: tessel-cook --out <data folder> --emoji-font <font file>\n"
+            "       tessel-cook --app-icons <icon theme folder> --emoji-font <font file>\n");
         return 2;
     }
     try {
         TesselCook::EmojiFont emoji(arguments.emojiFont);
+        if (!arguments.appIcons.empty()) {
+            TesselCook::CookOutput icons(arguments.appIcons);
+            TesselCook::CookAppIcons(emoji, icons);
+            std::printf("tessel-cook: wrote %zu icons\n", icons.Written().size());
+            SDL_Quit();
+            return 0;
+        }
         TesselCook::CookOutput output(arguments.out);
         TesselCook::CookAnimals(emoji, output);
         TesselCook::CookTile(output);

@@ -25,6 +25,9 @@ void CookStars(CookOutput& output) {
                    DrawStar(128, yellow[0], yellow[1], yellow[2]));
     output.Picture("Images/Icons/Icons/Stars/Basic/MirelStar-(Soft)Gray",
                    DrawStar(128, grey[0], grey[1], grey[2]));
+    // Near white, for a popup that colours its stars with a tint.
+    output.Picture("Images/UI/Popup/Star",
+                   DrawStar(160, Hex(0xFFFFFF), Hex(0xECECEC), Hex(0xA8A8A8)));
     output.Picture("Images/Icons/Icons/Stars/Level/MirelStar-Yellow",
                    DrawStar(64, yellow[0], yellow[1], yellow[2]));
     output.Picture("Images/Icons/Icons/Stars/Level/MirelStar-Gray",

@@ -43,24 +43,28 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(LevelMap, DraggingMovesTheMapButNeverPastItsEdges) {
+TEST_F(LevelMap, DraggingMovesTheMapAndPastAnEdgeItGivesWayThenSpringsBack) {
     scroll->inertia = false;
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
 
     Drag({300, 150}, {300, 450}, 3);  // shows the lower part
     Release({300, 450});
+    Step();
     EXPECT_NEAR(ContentY(), 300.0f, 1e-3f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-5f);
 
-    Drag({300, 110}, {300, 490}, 2);  // further than is left
-    EXPECT_NEAR(ContentY(), 600.0f, 1e-3f);
-    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-5f);
+    Drag({300, 110}, {300, 490}, 2);  // 80 further than is left
+    EXPECT_GT(ContentY(), 600.0f);
+    EXPECT_LT(ContentY(), 640.0f) << "past the edge the map follows the pointer less";
     Release({300, 490});
+    Step(30);
+    EXPECT_NEAR(ContentY(), 600.0f, 1e-3f) << "let go, it comes to rest on its edge";
 
     for (int i = 0; i < 2; ++i) {  // back down, past the top
         Drag({300, 490}, {300, 110}, 4);
         Release({300, 110});
     }
+    Step(30);
     EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
 }
 
@@ -76,19 +80,38 @@ TEST_F(LevelMap, AFlungMapGlidesOnAndComesToRestInsideItsEdges) {
     EXPECT_LE(ContentY(), 600.0f + 1e-3f);
 }
 
-TEST_F(LevelMap, TheWheelAndTheNormalizedPositionMoveTheMap) {
+TEST_F(LevelMap, TheWheelGlidesTheMapByItsStepsAndTheEdgesHold) {
     Input::FeedPointerMove({300, 300});
     Input::FeedWheel(-2.0f);  // towards the player: further down the map
-    Step();
-    EXPECT_NEAR(ContentY(), 2.0f * scroll->scrollSensitivity, 1e-3f);
+    Step(2);
+    EXPECT_GT(ContentY(), 0.0f);
+    EXPECT_LT(ContentY(), 2.0f * scroll->scrollSensitivity) << "it glides there, not jumps";
+    Step(300);
+    EXPECT_NEAR(ContentY(), 2.0f * scroll->scrollSensitivity, 0.05f * scroll->scrollSensitivity);
+    EXPECT_EQ(scroll->velocity, (Vector2{}));
+
     Input::FeedWheel(5.0f);
-    Step();
+    Step(300);
     EXPECT_NEAR(ContentY(), 0.0f, 1e-3f);
 
+    scroll->inertia = false;
+    Input::FeedWheel(-1.0f);
+    Step();
+    EXPECT_NEAR(ContentY(), scroll->scrollSensitivity, 1e-3f) << "without inertia it jumps";
+}
+
+TEST_F(LevelMap, TheNormalizedPositionAndCentringOnAPartMoveTheMapWithinItsEdges) {
     for (float position : {0.0f, 0.25f, 1.0f, -3.0f}) {
         scroll->SetVerticalNormalizedPosition(position);
         EXPECT_NEAR(ContentY(), 600.0f * (1.0f - Clamp01(position)), 1e-3f) << position;
     }
+
+    GameObject* middle = ImageBox("btn5", {450, 500}, {100, 50}, &content->gameObject());
+    scroll->CentreOn(RectTransform::Of(*middle));
+    // The part's centre, 475 below the map's top, is at the view's middle, 200 below its top.
+    EXPECT_NEAR(ContentY(), 475.0f - 200.0f, 1e-3f);
+    scroll->CentreOn(RectTransform::Of(*GameObject::Find("btn1")));
+    EXPECT_NEAR(ContentY(), 0.0f, 1e-3f) << "the top edge stops it";
 }
 
 TEST_F(LevelMap, ATapOnAButtonOfTheMapClicksItAndADragDoesNot) {

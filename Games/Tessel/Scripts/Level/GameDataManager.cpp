@@ -12,6 +12,7 @@
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Core/Screen.h"
 #include "Platform/Store/Preferences.h"
 
 #include <algorithm>
@@ -150,7 +151,15 @@ void GameDataManager::SetViewSource(std::function<ViewMetrics()> source) {
 
 ViewMetrics GameDataManager::CurrentView() {
     const auto& source = ViewSource();
-    return source ? source() : ViewMetrics{};
+    if (source) {
+        return source();
+    }
+    // Off the play screen (a level dealt from the level map) the screen is still the running
+    // one, so the deal picks the masks of the player's own screen class.
+    ViewMetrics view;
+    view.screenWidth = Platform::Screen::width();
+    view.screenHeight = Platform::Screen::height();
+    return view;
 }
 
 float GameDataManager::BlockWidth(int blockNum) {

@@ -48,7 +48,8 @@ public:
 
     // --- Board geometry (world units) ---
 
-    // Read at every call. An empty function goes back to the default ViewMetrics.
+    // Read at every call. An empty function goes back to the default: the running screen's
+    // size (Platform::Screen) with the default camera.
     static void SetViewSource(std::function<ViewMetrics()> source);
     static ViewMetrics CurrentView();
 

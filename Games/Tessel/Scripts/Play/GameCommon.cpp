@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Popup/PopupOpening.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Base/Log.h"
@@ -54,20 +55,7 @@ void GameCommon::PlayAudioClip(const std::string& audioName, const Platform::Gam
 }
 
 void GameCommon::ShowPopupObject(Platform::GameObject& popupObj) {
-    Platform::GameObject* popupCanvas = Platform::GameObject::Find("PopupCanvas");
-    if (popupCanvas == nullptr) {
-        Platform::Log::Error("cannot show popup " + popupObj.name + ": no object PopupCanvas");
-        return;
-    }
-    auto* popup = popupObj.GetComponent<PopupObject>();
-    if (popup == nullptr) {
-        Platform::Log::Error("cannot show popup " + popupObj.name + ": it has no PopupObject");
-        return;
-    }
-    popupObj.SetActive(true);
-    popupObj.transform().localScale = {0.0f, 0.0f, 0.0f};
-    popupObj.transform().SetParent(&popupCanvas->transform(), false);
-    popup->Open();
+    PopupOpening::Show(popupObj, Platform::GameObject::Find(PopupObject::PopupCanvasName));
 }
 
 HostFields GameCommon::CreateJavaMapFromDictainary(const HostFields& parameters) {

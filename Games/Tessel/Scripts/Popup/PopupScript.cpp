@@ -1,8 +1,7 @@
 #include "Games/Tessel/Scripts/Popup/PopupScript.h"
 
-#include <stdexcept>
-
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Popup/PopupOpening.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
@@ -18,23 +17,12 @@ void PopupScript::Start() {
 }
 
 void PopupScript::OpenPopup() {
-    Platform::GameObject* layer = popupCanvas.get();
-    if (layer == nullptr) {
-        throw std::runtime_error("cannot open " + showPopupTemplate.layout + ": no object " +
-                                 PopupObject::PopupCanvasName);
-    }
-    Platform::GameObject* popup = Platform::Instantiate(showPopupTemplate);
-    popup->layer = PopupLayer;
-    popup->SetActive(true);
-    popup->transform().localScale = {0.0f, 0.0f, 0.0f};
-    popup->transform().SetParent(&layer->transform(), false);
-    auto* popupObject = popup->GetComponent<PopupObject>();
-    if (popupObject == nullptr) {
-        Platform::GameObject::Destroy(popup);
-        throw std::runtime_error("cannot open " + showPopupTemplate.layout +
-                                 ": it has no PopupObject");
-    }
-    popupObject->Open();
+    ShowPopup(*Platform::Instantiate(showPopupTemplate));
+}
+
+PopupObject* PopupScript::ShowPopup(Platform::GameObject& popup) {
+    popup.layer = PopupLayer;
+    return PopupOpening::Show(popup, popupCanvas.get());
 }
 
 void PopupScript::Fields(Platform::FieldVisitor& visitor) {

@@ -10,6 +10,8 @@ class GameObject;
 
 namespace TesselGame {
 
+class PopupObject;
+
 // On a button that opens a popup: its press, bound to "OpenPopup", makes the popup from its
 // template and opens it on the popup layer.
 class PopupScript : public Platform::Behaviour {
@@ -23,12 +25,17 @@ public:
 
     // Finds the popup layer "PopupCanvas" for later openings.
     void Start() override;
-    // Throws when the template cannot be made or the scene had no popup layer.
+    // Throws when the template cannot be made; a scene without a popup layer logs the error
+    // and shows nothing.
     virtual void OpenPopup();
 
     void Fields(Platform::FieldVisitor& visitor) override;
 
 protected:
+    // Shows a popup made and filled by the opener on the popup layer found at Start, off the
+    // ray casts' layer; null when it could not be shown (logged).
+    PopupObject* ShowPopup(Platform::GameObject& popup);
+
     Platform::ObjectRef<Platform::GameObject> popupCanvas;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Games/Common/CommonComponents.h"
 #include "Games/Tessel/Scripts/Audio/AudioComponents.h"
+#include "Games/Tessel/Scripts/LevelSelect/LevelSelectComponents.h"
 #include "Games/Tessel/Scripts/Play/PlayComponents.h"
 #include "Games/Tessel/Scripts/Popup/PopupComponents.h"
 #include "Games/Tessel/Scripts/Scene/SceneComponents.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
     RegisterAudioComponents();
     RegisterSceneComponents();
     RegisterPopupComponents();
+    RegisterLevelSelectComponents();
     RegisterPlayComponents();
 }
 

@@ -7,6 +7,7 @@
 #include "Games/Tessel/Scripts/Audio/GameSetting.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Scene/ScreensFixture.h"
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/MusicSource.h"
 #include "Platform/Render/Sprite.h"
@@ -53,6 +54,23 @@ TEST_F(AudioSettings, ASecondAudioManagerGoesAndTheFirstPlaysOn) {
     EXPECT_EQ(AudioManager::Instance.get(), first);
     EXPECT_EQ(&Object(AudioManager::ObjectName), &first->gameObject());
 }
+
+// Any of these can be the first screen of a run, so each brings the music with it.
+class FirstScreen : public AudioSettings, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstScreen, StartsTheMusic) {
+    GameData::InitGameData();  // what the program writes when it opens elsewhere than home
+    Open(GetParam());
+    ASSERT_TRUE(AudioManager::Instance);
+    EXPECT_EQ(AudioManager::Instance->gameObject().name, AudioManager::ObjectName);
+    EXPECT_TRUE(Music().ignoreListenerVolume());
+    EXPECT_TRUE(Music().loop);
+    ASSERT_NE(Music().clip, nullptr);
+    EXPECT_EQ(Music().clip->resourcePath(), "Audio/Music/Background");
+    EXPECT_FLOAT_EQ(Music().volume(), GameData::BackgroundBgVolume());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstScreen, testing::Values("HomeScene", "GameScene"));
 
 TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
     Open("HomeScene");

@@ -3,6 +3,7 @@
 #include "Games/Tessel/Scripts/Level/GameFolders.h"
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Core/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,17 @@ TEST_F(LevelRecords, TheMapComesFromTheFolderOfTheScreenClass) {
     GameDataManager::SetViewSource([] { return ViewMetrics{5.0f, 1080, 1920}; });
     GameDataManager::PreloadGameMap(2);
     EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(2)), std::vector<std::string>{"####"});
+}
+
+// A level first opened from the level map, with no play screen to tell the view: a tablet
+// still gets the tablet's mask, for good.
+TEST_F(LevelRecords, WithoutAViewSourceTheRunningScreenPicksTheMap) {
+    folders_.WriteMap("iPhone", 4, "1,1\n");
+    folders_.WriteMap("iPad", 4, "1,1,1,1,1,1\n");
+    Platform::Screen::SetSize(1536, 2048);
+    GameDataManager::PreloadGameMap(4);
+    Platform::Screen::SetSize(Platform::Screen::DefaultWidth, Platform::Screen::DefaultHeight);
+    EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(4)), std::vector<std::string>{"######"});
 }
 
 // The same level read from a folder in place, and from an archive through the scratch file.

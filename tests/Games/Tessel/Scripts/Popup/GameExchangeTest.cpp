@@ -7,6 +7,7 @@
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Popup/PopupOpening.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Core/HostMessages.h"
 #include "Platform/UI/Button.h"
@@ -30,9 +31,7 @@ protected:
         GameObject* popup = Platform::Layout::Instantiate(GameExchange::TemplateName);
         auto* exchange = popup->GetComponent<GameExchange>();
         exchange->updateContentTextLabel(type);
-        popup->transform().localScale = {0.0f, 0.0f, 0.0f};
-        popup->transform().SetParent(&popupCanvas->transform(), false);
-        popup->GetComponent<PopupObject>()->Open();
+        PopupOpening::Show(*popup, popupCanvas);
         Step();
         return exchange;
     }

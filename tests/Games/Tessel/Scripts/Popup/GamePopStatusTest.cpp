@@ -21,7 +21,10 @@ using Platform::GameObject;
 
 class EndOfLevelPopup : public GameScreenTest {
 protected:
-    EndOfLevelPopup() { layouts["GameScene"] = R"({"objects": [{"name": "NewLevel"}]})"; }
+    EndOfLevelPopup() {
+        layouts["GameScene"] = R"({"objects": [{"name": "NewLevel"}]})";
+        layouts["LevelScene"] = R"({"objects": [{"name": "NewLevel"}]})";
+    }
 
     GamePopStatus* Make(const char* layout, int score, int stars, bool won) {
         GameObject* popup = Platform::Layout::Instantiate(layout, &popupCanvas->transform());
@@ -134,9 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Navigation,
                                          NavigationCase{"Buttons/Next", 89, 90, "GameScene"},
                                          // The last level has no next one: back to the map.
                                          NavigationCase{"Buttons/Next", 90, 90, "LevelScene"},
-                                         NavigationCase{"Buttons/Restart", 7, 7, "GameScene"}));
+                                         NavigationCase{"Buttons/Restart", 7, 7, "GameScene"},
+                                         NavigationCase{"Buttons/Levels", 7, 7, "LevelScene"}));
 
-TEST_F(EndOfLevelPopup, TheLevelMapThatCannotBeLoadedLeavesTheScreenAsItIs) {
+TEST_F(EndOfLevelPopup, ALevelMapThatCannotBeLoadedLeavesTheScreenAsItIs) {
+    layouts["LevelScene"] = "{";
     GamePopStatus* popup = Make("Templates/LosePopup", 100, 0, false);
     Step();
     Platform::LogCapture log(Platform::LogLevel::Error);

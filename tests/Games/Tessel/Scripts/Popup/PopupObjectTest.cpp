@@ -4,6 +4,7 @@
 
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Popup/PopupOpening.h"
 #include "Games/Tessel/Scripts/Popup/PopupScript.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture.h"
@@ -29,12 +30,7 @@ protected:
     PopupObject* Show(const std::string& name = "TestPopup") {
         GameObject* popup = Platform::Layout::Instantiate("Templates/TestPopup");
         popup->name = name;
-        popup->SetActive(true);
-        popup->transform().localScale = {0.0f, 0.0f, 0.0f};
-        popup->transform().SetParent(&popupCanvas->transform(), false);
-        auto* popupObject = popup->GetComponent<PopupObject>();
-        popupObject->Open();
-        return popupObject;
+        return PopupOpening::Show(*popup, popupCanvas);
     }
 
     static Platform::Image& BackgroundImage(PopupObject& popup) {

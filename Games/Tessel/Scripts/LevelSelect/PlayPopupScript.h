@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Games/Tessel/Scripts/Popup/PopupScript.h"
+#include "Platform/Core/TemplateRef.h"
+
+namespace TesselGame {
+
+// The opener on a level button's child "Button": an open level gets its start popup (its record
+// dealt first when the level was never opened), a locked one the locked popup, which reads and
+// writes nothing.
+class PlayPopupScript : public PopupScript {
+public:
+    Platform::TemplateRef lockedPopupTemplate;
+    std::int32_t gameLevels = 1;
+    bool active = false;
+
+    // Throws when the level cannot be dealt or its record read (nothing is shown then).
+    void OpenPopup() override;
+
+    void Fields(Platform::FieldVisitor& visitor) override;
+};
+
+}  // namespace TesselGame
