@@ -17,6 +17,7 @@
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Base/LogFile.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
@@ -53,6 +54,19 @@ std::string FindPackagedData(const std::string& buildData, const std::string& pr
         }
     }
     return buildData;
+}
+
+std::optional<LogLevel> ParseLogLevel(const std::string& name) {
+    const std::pair<const char*, LogLevel> levels[] = {{"debug", LogLevel::Debug},
+                                                       {"info", LogLevel::Info},
+                                                       {"warning", LogLevel::Warning},
+                                                       {"error", LogLevel::Error}};
+    for (const auto& [known, level] : levels) {
+        if (name == known) {
+            return level;
+        }
+    }
+    return std::nullopt;
 }
 
 // A flag whose value is any text but none.
@@ -109,6 +123,16 @@ void Application::AddPlatformFlags() {
                           Text(options_.language, "expected a language code"));
     commandLine_.AddValue("--scene", "NAME", "the first scene (default: " + firstScene_ + ")",
                           Text(options_.scene, "expected a scene name"));
+    commandLine_.AddSwitch("--verbose",
+                           "print the whole log on the terminal too, not only warnings and errors",
+                           [this] { options_.verbose = true; });
+    commandLine_.AddValue("--log-level", "LEVEL",
+                          "the least level the log keeps: debug, info (default), warning or error",
+                          [this](const std::string& value) -> std::string {
+                              const std::optional<LogLevel> level = ParseLogLevel(value);
+                              options_.logLevel = level.value_or(options_.logLevel);
+                              return level ? "" : "expected debug, info, warning or error";
+                          });
     commandLine_.AddSwitch("--headless", "run without a window or sound",
                            [this] { options_.headless = true; });
     commandLine_.AddValue("--frames", "K", "run K frames, then exit (with --input: at least K)",
@@ -214,7 +238,41 @@ void Application::Quit() {
     g_quitRequested = true;
 }
 
+namespace {
+
+// The log's levels for one run, and the ones before it back afterwards.
+class RunLogLevels {
+public:
+    RunLogLevels(LogLevel level, bool verbose)
+        : level_(Log::Level()), terminal_(Log::TerminalLevel()) {
+        Log::SetLevel(level);
+        Log::SetTerminalLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
+    }
+    ~RunLogLevels() {
+        Log::SetLevel(level_);
+        Log::SetTerminalLevel(terminal_);
+    }
+    RunLogLevels(const RunLogLevels&) = delete;
+    RunLogLevels& operator=(const RunLogLevels&) = delete;
+
+private:
+    LogLevel level_;
+    LogLevel terminal_;
+};
+
+}  // namespace
+
+std::optional<LogFile> Application::OpenLogFile() const {
+    try {
+        return std::optional<LogFile>(std::in_place, WritableFolder::Path(), program_);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("the run keeps no log file: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 int Application::Run() {
+    const RunLogLevels levels(options_.logLevel, options_.verbose);
     g_quitRequested = false;
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
     if (!options_.dataDir.empty()) {
@@ -225,6 +283,7 @@ int Application::Run() {
             return ExitFailure;
         }
     }
+    const std::optional<LogFile> logFile = OpenLogFile();
     if (!MountPackagedData()) {
         return ExitFailure;
     }

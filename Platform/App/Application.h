@@ -11,6 +11,7 @@
 #include "Platform/App/CommandLine.h"
 #include "Platform/App/InputScript.h"
 #include "Platform/App/ScriptPlayer.h"
+#include "Platform/Base/LogFile.h"
 
 namespace Platform {
 
@@ -18,7 +19,9 @@ class FrameLoop;
 
 // The program around the scene engine: reads the flags, mounts the packaged data, opens the
 // window (or none), runs the frame loop and leaves with an exit code: 0 done, 1 a failure
-// (logged), 2 a bad command line.
+// (logged), 2 a bad command line. During a run the terminal shows warnings and errors only
+// (everything with --verbose); the whole log goes to PROGRAM.log in the data folder, beside the
+// logs of the two runs before (LogFile).
 class Application {
 public:
     // Half a second at the fixed step: long enough for a popup to finish opening.
@@ -71,6 +74,8 @@ private:
                       const std::function<bool()>& firstSceneOk);
     int RunWindow();
     std::optional<ScriptPlayer> MakeScriptPlayer() const;
+    // The run's log file in the data folder, or none (with a warning) when it cannot be kept.
+    std::optional<LogFile> OpenLogFile() const;
     // What follows the run's frames: the --dump file.
     int FinishRun(int exitCode) const;
 

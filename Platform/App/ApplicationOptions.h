@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Base/Log.h"
 #include "Platform/Core/Screen.h"
 
 namespace Platform {
@@ -31,6 +32,10 @@ struct ApplicationOptions {
     std::string input;
     std::string dump;
     bool headless = false;
+    // The whole log on the terminal too, not only warnings and errors.
+    bool verbose = false;
+    // The least level the log builds and keeps in its file.
+    LogLevel logLevel = LogLevel::Info;
     std::optional<int> frames;
 };
 

@@ -21,9 +21,12 @@ LogState& State() {
 
 std::atomic<int> g_level{static_cast<int>(LogLevel::Info)};
 std::atomic<int> g_captureMinimum{static_cast<int>(LogLevel::Error) + 1};
+std::atomic<int> g_terminalLevel{static_cast<int>(LogLevel::Debug)};
 std::atomic<bool> g_quiet{false};
 
-const char* Prefix(LogLevel level) {
+}  // namespace
+
+const char* Log::Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning:
             return "warning: ";
@@ -34,7 +37,12 @@ const char* Prefix(LogLevel level) {
     }
 }
 
-}  // namespace
+void Log::SetTerminalLevel(LogLevel level) {
+    g_terminalLevel = static_cast<int>(level);
+}
+LogLevel Log::TerminalLevel() {
+    return static_cast<LogLevel>(g_terminalLevel.load());
+}
 
 void Log::SetLevel(LogLevel level) {
     g_level = static_cast<int>(level);
@@ -55,7 +63,8 @@ bool Log::Enabled(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (static_cast<int>(level) >= g_level.load() && !g_quiet.load()) {
+    const int value = static_cast<int>(level);
+    if (value >= g_level.load() && value >= g_terminalLevel.load() && !g_quiet.load()) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     }
     for (auto& [id, sink] : state.sinks) {

@@ -10,13 +10,20 @@ namespace Platform {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-// Plain text lines with a level. Lines go to standard error so that a tool's own output on
-// standard output stays clean. Debug lines are built only when debug is enabled (TESSEL_LOG_DEBUG).
+// Plain text lines with a level. Lines at Level() and above are built (debug lines cost nothing
+// below it, see TESSEL_LOG_DEBUG) and go to every sink (a LogFile, a LogCapture); of those, the
+// ones at TerminalLevel() and above also go to standard error, so that a tool's own output on
+// standard output stays clean. The terminal shows every built line unless told otherwise; the
+// game shows a player warnings and errors only and keeps the rest in its log file.
 class Log {
 public:
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     static bool Enabled(LogLevel level);
+    static void SetTerminalLevel(LogLevel level);
+    static LogLevel TerminalLevel();
+    // "warning: " and "error: "; nothing for the other levels.
+    static const char* Prefix(LogLevel level);
 
     static void Write(LogLevel level, std::string_view line);
     static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
@@ -31,6 +38,7 @@ public:
 
 private:
     friend class LogCapture;
+    friend class LogFile;
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 };

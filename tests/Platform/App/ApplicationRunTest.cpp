@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <unistd.h>
@@ -41,6 +42,7 @@ protected:
 
     int Run(std::vector<std::string> arguments) {
         Application app("tessel", "0.1.0", "Shot", root.string());
+        arguments.insert(arguments.end(), {"--data-dir", (root / "saves").string()});
         std::ostringstream out;
         std::ostringstream err;
         if (std::optional<int> exit = app.ParseArguments(arguments, out, err)) {
@@ -90,6 +92,33 @@ TEST_F(ApplicationRun, MissingPackagedDataFailsTheRunClearly) {
               Application::ExitFailure);
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_NE(log.Lines().front().find("cannot read the packaged data"), std::string::npos);
+}
+
+TEST_F(ApplicationRun, TheTerminalShowsWarningsAndErrorsAndTheLogFilesKeepEverythingOfTheLastRuns) {
+    auto logText = [this](const std::string& file) {
+        std::ifstream log(root / "saves" / file);
+        return std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    };
+    const std::string saved = "screenshot saved to " + shot.string() + "\n";
+    for (int run = 0; run < 4; ++run) {
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(Run({"--screenshot", shot.string(), "--scene", run == 3 ? "Nowhere" : "Shot"}),
+                  run == 3 ? Application::ExitFailure : 0);
+        const std::string terminal = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(terminal, run == 3
+                                ? "error: cannot load scene Nowhere: layout \"Nowhere\" not found\n"
+                                : "");
+    }
+    EXPECT_EQ(logText("tessel.log"),
+              "error: cannot load scene Nowhere: layout \"Nowhere\" not found\n");
+    EXPECT_EQ(logText("tessel.1.log"), saved);
+    EXPECT_EQ(logText("tessel.2.log"), saved);
+    EXPECT_FALSE(fs::exists(root / "saves" / "tessel.3.log"));
+
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(Run({"--screenshot", shot.string(), "--verbose"}), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), saved);
+    EXPECT_EQ(logText("tessel.log"), saved);
 }
 
 TEST_F(ApplicationRun, HeadlessRunsTheFramesAndExits) {

@@ -110,8 +110,13 @@ protected:
         app.OnStart([] { ComponentRegistry::Register<Probe>("Probe"); });
         app.AddScriptCommand("celebrate",
                              [this] { return [this] { return ++celebrationPolls == 3; }; });
-        std::vector<std::string> arguments = {"--headless", "--screen", "1080x1920", "--input",
-                                              (root / "script.txt").string()};
+        std::vector<std::string> arguments = {"--headless",
+                                              "--screen",
+                                              "1080x1920",
+                                              "--input",
+                                              (root / "script.txt").string(),
+                                              "--data-dir",
+                                              (root / "saves").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         std::ostringstream out;
         std::ostringstream errors;

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "Platform/Base/LogFile.h"
 
 namespace Platform {
 namespace {
@@ -35,6 +42,28 @@ TEST(Log, CaptureHonoursItsMinimumLevel) {
     Log::Error("boom");
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0], "boom");
+}
+
+TEST(LogFile, KeepsTheLinesTheLogBuildsAndStopsAtItsCapSayingSo) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessel-logfile-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    Log::SetLevel(LogLevel::Info);
+    Log::SetQuiet(true);
+    {
+        LogFile file(folder.string(), "game", 40);
+        TESSEL_LOG_DEBUG("not built");
+        Log::Info("first");
+        Log::Warning("second");
+        Log::Info("a line too long for what is left of the cap");
+        Log::Info("after the cap");
+    }
+    Log::SetQuiet(false);
+    std::ifstream written(folder / "game.log");
+    const std::string text{std::istreambuf_iterator<char>(written),
+                           std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "first\nwarning: second\n(the log stops here: it has reached 40 bytes)\n");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -8,11 +8,12 @@
 #include "Games/Tessel/Scripts/Board/JoinablePair.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/UI.h"
 
 namespace TesselGame {
 namespace {
@@ -83,14 +84,17 @@ void Autoplay::PressCell(const BlockInfo& cell) {
 }
 
 void Autoplay::PressObject(Platform::GameObject& object) {
-    Platform::RectTransform& rect = Platform::RectTransform::Of(object);
-    const Platform::Vector2 pixel = rect.ScreenFromLocal().Apply(rect.rect().center());
+    const Platform::Vector2 pixel = Platform::UI::ScreenCentre(object);
     Platform::Input::FeedPointerDown(pixel);
     Platform::Input::FeedPointerUp(pixel);
 }
 
 Platform::Routine Autoplay::Play() {
-    while (scene_.get() == nullptr) {
+    float lastPlaying = Platform::Time::unscaledTime();
+    auto idle = [&lastPlaying] {
+        return Platform::Time::unscaledTime() - lastPlaying > IdleTimeout;
+    };
+    while (scene_.get() == nullptr && !idle()) {
         if (Platform::GameObject* object = Platform::GameObject::Find("GameDataObject")) {
             if (auto* scene = object->GetComponent<GameSceneManager>()) {
                 Hook(*scene);
@@ -103,8 +107,12 @@ Platform::Routine Autoplay::Play() {
     while (!done_ && scene.get() != nullptr) {
         co_await Platform::NextFrame{};
         if (!Playing(scene)) {
+            if (idle()) {
+                break;
+            }
             continue;
         }
+        lastPlaying = Platform::Time::unscaledTime();
         std::optional<JoinablePair> pair = scene->board.FindFirstJoinablePair();
         if (pair) {
             BlockInfo* first = pair->first;
@@ -139,6 +147,9 @@ Platform::Routine Autoplay::Play() {
             // Nothing to join and nothing to shuffle with: the time runs out.
             co_await Platform::Seconds{0.5f};
         }
+    }
+    if (!done_) {
+        Platform::Log::Warning("autoplay: no level in play, giving up");
     }
     // The interstitial after the level is part of the play: the run ends once it has closed.
     Platform::WaitUntil settled{

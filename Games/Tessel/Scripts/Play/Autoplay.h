@@ -24,6 +24,9 @@ class Autoplay : public Platform::Behaviour {
 public:
     // Longest wait for the screen to answer a press before choosing again, in game seconds.
     static constexpr float AnswerTimeout = 2.0f;
+    // Longest time, in real seconds, with no level in play (no play screen, a level already
+    // over) before it gives up with a warning and is finished: a script never waits for ever.
+    static constexpr float IdleTimeout = 10.0f;
 
     // Receives the result line; the game prints it.
     std::function<void(const std::string& line)> report;

@@ -8,6 +8,7 @@
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
+#include "Platform/Base/Log.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -60,6 +61,15 @@ TEST_F(AutoplayTest, BoardWithoutAPairAndNoShuffleLeftWaitsForTheTimeToRunOut) {
     ASSERT_TRUE(StepUntil([this] { return finished > 0; }, 20.0));
     EXPECT_EQ(reports, (std::vector<std::string>{"level 2: lose score 0 stars 0 time 8.8"}));
     EXPECT_EQ(Platform::GameObject::Find("GameExchange"), nullptr);
+}
+
+TEST_F(AutoplayTest, WithNoLevelInPlayItGivesUpAfterTheIdleTimeSoAScriptGoesOn) {
+    Platform::LogCapture log;
+    AddPlayer();
+    EXPECT_FALSE(StepUntil([this] { return finished > 0; }, Autoplay::IdleTimeout - 1.0));
+    ASSERT_TRUE(StepUntil([this] { return finished > 0; }, 2.0));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(log.Contains("autoplay: no level in play, giving up"));
 }
 
 }  // namespace
