@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 
@@ -11,6 +12,12 @@ namespace {
 // A kind with more tiles than this is never finished in one go: the search over its pairings
 // would cost more than it saves. Dealt boards have at most eight tiles of a kind.
 constexpr std::size_t kMaxTilesFinishedAlone = 16;
+
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 std::uint64_t Mix(std::uint64_t value) {
     value += 0x9E3779B97F4A7C15ull;
@@ -29,8 +36,8 @@ std::size_t ClearSearch::TileSetHash::operator()(const TileSet& tiles) const {
     return static_cast<std::size_t>(hash);
 }
 
-ClearSearch::ClearSearch(TesselGame::Board board, std::chrono::steady_clock::duration budget)
-    : board_(std::move(board)), deadline_(std::chrono::steady_clock::now() + budget) {
+ClearSearch::ClearSearch(TesselGame::Board board, std::chrono::nanoseconds budget)
+    : board_(std::move(board)), deadline_(ThreadTime() + budget) {
     for (std::vector<TesselGame::BlockInfo>& row : board_.m_blockInfoList) {
         for (TesselGame::BlockInfo& cell : row) {
             if (cell.blockType != TesselGame::BlockType_Fill) {
@@ -63,8 +70,7 @@ ClearSearch::ClearSearch(TesselGame::Board board, std::chrono::steady_clock::dur
     }
 }
 
-ClearSearch::Result ClearSearch::Solve(TesselGame::Board board,
-                                       std::chrono::steady_clock::duration budget) {
+ClearSearch::Result ClearSearch::Solve(TesselGame::Board board, std::chrono::nanoseconds budget) {
     ClearSearch search(std::move(board), budget);
     Result& result = search.result_;
     if (search.tilesLeft_ == 0) {
@@ -303,7 +309,8 @@ void ClearSearch::UndoTo(std::size_t moveCount) {
 }
 
 bool ClearSearch::OutOfTime() {
-    if (!outOfTime_ && std::chrono::steady_clock::now() >= deadline_) {
+    // Reading the thread's clock is a system call; one look in sixteen is close enough.
+    if (!outOfTime_ && clockChecks_++ % 16 == 0 && ThreadTime() >= deadline_) {
         outOfTime_ = true;
     }
     return outOfTime_;

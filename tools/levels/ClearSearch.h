@@ -46,9 +46,11 @@ public:
     // The most tiles a board may hold.
     static constexpr int kMaxTiles = 256;
 
-    // A board with more than kMaxTiles tiles, or a tile without a kind, is refused with
-    // std::invalid_argument. A board without tiles counts as cleared.
-    static Result Solve(TesselGame::Board board, std::chrono::steady_clock::duration budget);
+    // The budget is processor time of the calling thread, so that a busy machine does not turn
+    // decided boards into unknown ones. A board with more than kMaxTiles tiles is refused with
+    // std::invalid_argument. A board without tiles counts as cleared; a tile without a kind
+    // makes the board stuck.
+    static Result Solve(TesselGame::Board board, std::chrono::nanoseconds budget);
 
 private:
     using TileSet = std::array<std::uint64_t, kMaxTiles / 64>;
@@ -61,7 +63,7 @@ private:
     };
     enum class Verdict { Cleared, Stuck, OutOfTime };
 
-    ClearSearch(TesselGame::Board board, std::chrono::steady_clock::duration budget);
+    ClearSearch(TesselGame::Board board, std::chrono::nanoseconds budget);
 
     Verdict Search();
     // Finishes every kind that can be finished on its own, repeatedly, until none can.
@@ -87,7 +89,8 @@ private:
     std::vector<std::pair<int, int>> removed_;  // the moves made so far, in order
     std::unordered_set<TileSet, TileSetHash> stuck_;
 
-    std::chrono::steady_clock::time_point deadline_;
+    std::chrono::nanoseconds deadline_;  // on the thread's processor clock
+    unsigned clockChecks_ = 0;
     bool outOfTime_ = false;
     Result result_;
 };

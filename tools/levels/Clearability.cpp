@@ -82,7 +82,7 @@ std::vector<Clearability> MeasureClearability(const std::vector<MaskFile>& files
         return files[a.file].tiles > files[b.file].tiles;
     });
 
-    const auto budget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    const auto budget = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::duration<double>(options.seconds));
     std::vector<DealResult> results(files.size() * static_cast<std::size_t>(options.deals));
     std::atomic<std::size_t> next = 0;

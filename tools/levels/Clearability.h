@@ -10,7 +10,7 @@ namespace TesselLevels {
 
 struct SolveOptions {
     int deals = 100;       // boards dealt per level and screen class
-    double seconds = 2.0;  // search budget of one board
+    double seconds = 2.0;  // search budget of one board, in processor time
     int jobs = 0;          // worker threads; 0 for one per core
 };
 

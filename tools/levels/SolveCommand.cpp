@@ -48,8 +48,8 @@ int RunSolve(const std::filesystem::path& dataFolder, const SolveOptions& option
     }
     const double share = deals == 0 ? 0.0 : 100.0 / deals;
     std::printf(
-        "tessel-levels solve: %d deals, %d per mask, %.2f s each at most: %.1f%% clearable, "
-        "%.1f%% unknown; %.1f s on %d threads\n",
+        "tessel-levels solve: %d deals, %d per mask, %.2f s of processor time each at most: "
+        "%.1f%% clearable, %.1f%% unknown; %.1f s on %d threads\n",
         deals, options.deals, options.seconds, cleared * share, unknown * share, took.count(),
         WorkerCount(options));
     return allRead ? 0 : 1;

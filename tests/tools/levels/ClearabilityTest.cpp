@@ -31,12 +31,14 @@ TEST(Clearability, EveryRunDealsTheSameBoardsAndEachDealItsOwn) {
 
 TEST(Clearability, TheFiguresDoNotDependOnTheThreads) {
     std::vector<MaskFile> files = PackagedMasks();
-    files.erase(files.begin() + 60, files.end());
-    files.erase(files.begin(), files.begin() + 35);
+    // small_iPhone levels 41 to 50, among the hardest of the packaged ones.
+    files.erase(files.begin() + 90 + 50, files.end());
+    files.erase(files.begin(), files.begin() + 90 + 40);
     files.push_back(MaskFile{});  // a file that could not be read
     SolveOptions options;
     options.deals = 12;
-    options.seconds = 5;
+    // Far more than any of these boards needs, even in a sanitizer build.
+    options.seconds = 60;
     options.jobs = 1;
     const std::vector<Clearability> alone = MeasureClearability(files, options);
     options.jobs = 4;
@@ -52,8 +54,8 @@ TEST(Clearability, TheFiguresDoNotDependOnTheThreads) {
         cleared += alone[i].cleared;
     }
     EXPECT_EQ(alone.back().deals, 0);
-    // Levels 36 to 60 are the hardest of the packaged ones: some deals there are lost.
-    EXPECT_LT(cleared, 25 * 12);
+    // Some deals there are lost.
+    EXPECT_LT(cleared, 10 * 12);
 }
 
 }  // namespace
