@@ -16,6 +16,7 @@
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/LogFile.h"
 #include "Platform/Core/FrameLoop.h"
@@ -140,6 +141,9 @@ void Application::AddPlatformFlags() {
                               options_.frames = CommandLine::ParseInt(value, 1, 100000000);
                               return options_.frames ? "" : "expected a whole number from 1";
                           });
+    commandLine_.AddSwitch("--frame-stats",
+                           "print the steps and frames a windowed run took when it ends",
+                           [this] { options_.frameStats = true; });
     commandLine_.AddValue("--screenshot", "FILE",
                           "render offscreen after the frames (default " +
                               std::to_string(ScreenshotFrames) +
@@ -272,6 +276,7 @@ std::optional<LogFile> Application::OpenLogFile() const {
 }
 
 int Application::Run() {
+    startSeconds_ = Clock::MonotonicSeconds();
     const RunLogLevels levels(options_.logLevel, options_.verbose);
     g_quitRequested = false;
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
@@ -417,13 +422,19 @@ int Application::RunWindow() {
     try {
         std::pair<int, int> size{options_.screenWidth / 2, options_.screenHeight / 2};
         SDL_DisplayMode desktop;
+        SDL_Rect usable{0, 0, 0, 0};
+        SDL_GetDisplayUsableBounds(0, &usable);
         if (options_.window) {
-            size = *options_.window;
+            // Centred on the display, and no bigger than it: a window's edge off the display
+            // cannot be reached.
+            size = DesktopWindow::FitSize(*options_.window, options_.screenWidth,
+                                          options_.screenHeight, usable.w, usable.h);
         } else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
             size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
                                               desktop.w, desktop.h);
         }
         DesktopWindow window("Tessel", options_.screenWidth, options_.screenHeight, size);
+        window.stats().startSeconds = startSeconds_;
         AudioSystem::Open();
         {
             StartedLoop started(startActions_, options_.scene, program_);
@@ -460,6 +471,9 @@ int Application::RunWindow() {
             }
         }
         AudioSystem::Close();
+        if (options_.frameStats) {
+            std::cout << window.stats().Line() << std::endl;
+        }
     } catch (const std::exception& error) {
         Log::Error(error.what());
         exitCode = ExitFailure;

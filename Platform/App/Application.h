@@ -88,6 +88,7 @@ private:
     bool help_ = false;
     bool version_requested_ = false;
     std::vector<std::function<void()>> startActions_;
+    double startSeconds_ = 0.0;  // monotonic, when Run began
     std::map<std::string, ScriptPlayer::GameCommand, std::less<>> scriptCommands_;
     std::optional<InputScript> script_;
 };

@@ -32,6 +32,8 @@ struct ApplicationOptions {
     std::string input;
     std::string dump;
     bool headless = false;
+    // Print how many steps and frames a windowed run took, at its end.
+    bool frameStats = false;
     // The whole log on the terminal too, not only warnings and errors.
     bool verbose = false;
     // The least level the log builds and keeps in its file.

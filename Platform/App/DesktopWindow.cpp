@@ -41,6 +41,18 @@ std::pair<int, int> DesktopWindow::DefaultSize(int screenWidth, int screenHeight
     return {std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height))};
 }
 
+std::pair<int, int> DesktopWindow::FitSize(std::pair<int, int> asked, int screenWidth,
+                                           int screenHeight, int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0 ||
+        (asked.first <= usableWidth && asked.second <= usableHeight)) {
+        return asked;
+    }
+    const double scale = std::min(static_cast<double>(usableWidth) / screenWidth,
+                                  static_cast<double>(usableHeight) / screenHeight);
+    return {std::max(1, static_cast<int>(screenWidth * scale)),
+            std::max(1, static_cast<int>(screenHeight * scale))};
+}
+
 DesktopWindow::DesktopWindow(const std::string& title, int screenWidth, int screenHeight,
                              std::pair<int, int> windowSize) {
     // Touches come as finger events; SDL's mouse copies of them would press twice.
@@ -188,13 +200,15 @@ void DesktopWindow::ApplyShake(double now) {
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
     loop.SetRenderCallback([this] {
         const Camera* camera = Camera::main();
-        if (renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
-                                                   : Color{0.0f, 0.0f, 0.0f, 1.0f})) {
+        drewFrame_ = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
+                                                            : Color{0.0f, 0.0f, 0.0f, 1.0f});
+        if (drewFrame_) {
             renderer_->Present();
         }
     });
     constexpr double FrameSeconds = 1.0 / FramesPerSecond;
     double last = Clock::MonotonicSeconds();
+    double interval = FrameSeconds;  // planned from the last step to the next
     SDL_Event event;
     while (running_) {
         if (minimised_ || !focused_) {
@@ -212,15 +226,21 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
             continue;
         }
         const double now = Clock::MonotonicSeconds();
+        drewFrame_ = false;
         loop.Step(static_cast<float>(now - last));
+        stats_.Count(now, drewFrame_, interval);
         last = now;
         ApplyShake(now);
         if (!afterStep()) {
             break;
         }
-        const double spare = FrameSeconds - (Clock::MonotonicSeconds() - now);
+        // A screen that stood still for a few steps is stepped less often until it changes:
+        // game time still follows the clock, and input wakes the loop at once, so a tap on a
+        // still screen is answered in the next step.
+        stillSteps_ = drewFrame_ ? 0 : stillSteps_ + 1;
+        interval = stillSteps_ > ActiveSteps ? IdleStepSeconds : FrameSeconds;
+        const double spare = interval - (Clock::MonotonicSeconds() - now);
         if (spare > 0.001) {
-            // Wakes early when input arrives, so a tap is not held back a whole frame.
             SDL_WaitEventTimeout(nullptr, static_cast<int>(spare * 1000.0));
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/App/FrameStats.h"
 #include "Platform/Render/Renderer.h"
 
 union SDL_Event;
@@ -15,15 +16,25 @@ class FrameLoop;
 
 // The desktop stand-in for the phone: a window showing the emulated screen letterboxed, the
 // mouse (or a touch) as the finger, the keyboard as Input's keys. Time stops while the window is
-// minimised or unfocused, and an idle scene costs little: frames are capped, and a frame identical
-// to the last is not presented again.
+// minimised or unfocused, and an idle scene costs little: steps are capped at the frame rate and
+// slow down on a still screen, and a frame is drawn only when it looks different from the one on
+// show.
 class DesktopWindow {
 public:
     static constexpr int FramesPerSecond = 60;
+    // After this many steps in a row that drew nothing, the screen counts as still and is
+    // stepped only every IdleStepSeconds (or at once when input comes).
+    static constexpr int ActiveSteps = 3;
+    static constexpr double IdleStepSeconds = 1.0 / 15.0;
 
     // The default window size: the screen's shape in about 90% of the desktop's height.
     static std::pair<int, int> DefaultSize(int screenWidth, int screenHeight, int desktopWidth,
                                            int desktopHeight);
+
+    // A window asked for on the command line, made to fit the display's usable area: kept when
+    // it fits, else the largest window of the screen's shape that does.
+    static std::pair<int, int> FitSize(std::pair<int, int> asked, int screenWidth, int screenHeight,
+                                       int usableWidth, int usableHeight);
 
     // SDL video must be initialised. Throws std::runtime_error when no window can be made.
     DesktopWindow(const std::string& title, int screenWidth, int screenHeight,
@@ -33,6 +44,8 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     Renderer& renderer() { return *renderer_; }
+    // Counted over every Run; set startSeconds before the first.
+    FrameStats& stats() { return stats_; }
 
     // Steps the loop until the window is closed or afterStep, run after every step, answers
     // false.
@@ -48,6 +61,9 @@ private:
     bool running_ = true;
     bool minimised_ = false;
     bool focused_ = true;
+    bool drewFrame_ = false;
+    int stillSteps_ = 0;
+    FrameStats stats_;
     long long finger_ = -1;  // the touch that acts as the pointer, -1 for none
     // Where the window stood when the running shake began.
     std::optional<std::pair<int, int>> shakeHome_;

@@ -16,6 +16,17 @@ std::map<std::pair<std::string, int>, std::weak_ptr<Font>>& Cache() {
     return cache;
 }
 
+// A font file is read once however many sizes of it are open: a CJK face is megabytes.
+std::shared_ptr<std::vector<std::uint8_t>> FileBytes(const std::string& path) {
+    static std::map<std::string, std::weak_ptr<std::vector<std::uint8_t>>> files;
+    if (auto bytes = files[path].lock()) {
+        return bytes;
+    }
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(Resources::ReadFile(path));
+    files[path] = bytes;
+    return bytes;
+}
+
 void EnsureTtf() {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         throw ResourceError(std::string("cannot start the font renderer: ") + TTF_GetError());
@@ -38,7 +49,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pointSize) {
         throw ResourceError("font " + path + ": size must be positive");
     }
     EnsureTtf();
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(Resources::ReadFile(path));
+    auto bytes = FileBytes(path);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     TTF_Font* font = stream != nullptr ? TTF_OpenFontRW(stream, 1, pointSize) : nullptr;
     if (font == nullptr) {

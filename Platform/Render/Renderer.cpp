@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <map>
 #include <set>
 #include <stdexcept>
 
 #include "Platform/Base/Log.h"
+#include "Platform/Core/StepGuard.h"
 #include "Platform/Render/Letterbox.h"
 #include "Platform/Render/Texture.h"
 
@@ -62,6 +62,49 @@ Rect Intersect(Rect a, Rect b) {
     return {x, y, std::max(0.0f, xMax - x), std::max(0.0f, yMax - y)};
 }
 
+constexpr float UvTolerance = 1.0f / 4096.0f;
+
+bool Near(Vector2 a, Vector2 b, float tolerance) {
+    return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance;
+}
+
+bool Near(Rect a, Rect b, float tolerance) {
+    return Near(Vector2{a.x, a.y}, Vector2{b.x, b.y}, tolerance) &&
+           Near(Vector2{a.xMax(), a.yMax()}, Vector2{b.xMax(), b.yMax()}, tolerance);
+}
+
+bool SameBytes(Color a, Color b) {
+    return (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) ||
+           (ToByte(a.r) == ToByte(b.r) && ToByte(a.g) == ToByte(b.g) &&
+            ToByte(a.b) == ToByte(b.b) && ToByte(a.a) == ToByte(b.a));
+}
+
+// The smallest whole-pixel rectangle that covers the corners, x and y from the top left.
+SDL_Rect OutwardRect(float x, float y, float xMax, float yMax) {
+    const int left = static_cast<int>(std::floor(x + 0.001f));
+    const int top = static_cast<int>(std::floor(y + 0.001f));
+    const int right = static_cast<int>(std::ceil(xMax - 0.001f));
+    const int bottom = static_cast<int>(std::ceil(yMax - 0.001f));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Texture pixels per output pixel across a batch, from its first triangle: positions and uvs
+// are mapped by one affine map within a picture, so one triangle tells the whole ratio.
+float Minification(const Texture& texture, const Vertex* vertices, const int* indices,
+                   float scale) {
+    const Vertex& a = vertices[indices[0]];
+    const Vertex& b = vertices[indices[1]];
+    const Vertex& c = vertices[indices[2]];
+    const float drawn = std::abs(Cross(a.position, b.position, c.position)) * scale * scale;
+    const float texels = std::abs(Cross(a.uv, b.uv, c.uv)) * static_cast<float>(texture.width()) *
+                         static_cast<float>(texture.height());
+    return drawn > 0.0f ? std::sqrt(texels / drawn) : 1.0f;
+}
+
 }  // namespace
 
 int Renderer::AddPass(int order, Pass pass) {
@@ -102,6 +145,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int screenWidth, int screenH
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int screenWidth,
                                                     int screenHeight, bool vsync) {
+    // Pictures drawn smaller than they are are sampled, not picked, pixel by pixel.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) {
         flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -127,17 +172,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backe
       screenWidth_(screenWidth),
       screenHeight_(screenHeight),
       generation_(nextGeneration++) {
-    target_ = SDL_CreateTexture(backend_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                screenWidth, screenHeight);
-    if (target_ == nullptr) {
-        const std::string reason = SDL_GetError();
-        SDL_DestroyRenderer(backend_);
-        if (surface_ != nullptr) {
-            SDL_FreeSurface(surface_);
-        }
-        throw std::runtime_error("cannot create the screen picture: " + reason);
-    }
-    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    output_ = ScreenOutput();
     LiveGenerations().insert(generation_);
 }
 
@@ -148,7 +183,6 @@ Renderer::~Renderer() {
     LiveGenerations().erase(generation_);
     frame_.Clear();
     shown_.Clear();
-    SDL_DestroyTexture(target_);
     SDL_DestroyRenderer(backend_);  // frees every texture uploaded to it
     if (surface_ != nullptr) {
         SDL_FreeSurface(surface_);
@@ -240,10 +274,27 @@ void Renderer::PopClipRect() {
     }
 }
 
-bool Renderer::DrawFrame(Color clear) {
+Renderer::Output Renderer::ScreenOutput() const {
+    return {1.0f,
+            {0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)}};
+}
+
+Renderer::Output Renderer::WindowOutput() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(backend_, &width, &height);
+    Output output;
+    output.box = Letterbox::Fit(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_),
+                                static_cast<float>(width), static_cast<float>(height));
+    output.scale = output.box.width / static_cast<float>(screenWidth_);
+    return output;
+}
+
+void Renderer::Record(Color clear, Output output) {
     frame_.Clear();
     frame_.clear = clear;
     clipStack_.clear();
+    output_ = output;
 
     std::vector<std::pair<std::pair<int, int>, Pass>> passes;
     for (const auto& [id, registered] : Passes()) {
@@ -257,48 +308,96 @@ bool Renderer::DrawFrame(Color clear) {
         if (!Passes().contains(key.second)) {
             continue;  // removed by an earlier pass
         }
-        try {
-            pass(*this);
-        } catch (const std::exception& error) {
-            Log::Error(error.what());
-        }
+        RunStep("render pass", "renderer", [&] { pass(*this); });
         clipStack_.clear();
     }
     current = nullptr;
+}
 
-    if (shownValid_ && frame_ == shown_) {
+bool Renderer::LooksShown() const {
+    if (!shownValid_ || !(output_ == shownOutput_) || !SameBytes(frame_.clear, shown_.clear) ||
+        frame_.commands.size() != shown_.commands.size() ||
+        frame_.vertices.size() != shown_.vertices.size() || frame_.indices != shown_.indices) {
         return false;
     }
-    Replay();
-    std::swap(frame_, shown_);
-    shownValid_ = true;
+    const float tolerance = VisibleMove / output_.scale;
+    for (std::size_t i = 0; i < frame_.commands.size(); ++i) {
+        const Command& a = frame_.commands[i];
+        const Command& b = shown_.commands[i];
+        if (a.texture != b.texture || !(a.state == b.state) || a.clipped != b.clipped ||
+            a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
+            (a.clipped && !Near(a.clip, b.clip, tolerance))) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < frame_.vertices.size(); ++i) {
+        const Vertex& a = frame_.vertices[i];
+        const Vertex& b = shown_.vertices[i];
+        if (!Near(a.position, b.position, tolerance) || !SameBytes(a.color, b.color) ||
+            !Near(a.uv, b.uv, UvTolerance)) {
+            return false;
+        }
+    }
     return true;
 }
 
-void Renderer::Replay() {
-    SDL_SetRenderTarget(backend_, target_);
+bool Renderer::DrawFrame(Color clear) {
+    Record(clear, window_ != nullptr ? WindowOutput() : ScreenOutput());
+    if (LooksShown()) {
+        return false;
+    }
+    SDL_SetRenderTarget(backend_, nullptr);
+    Replay(frame_, output_);
+    std::swap(frame_, shown_);
+    shownOutput_ = output_;
+    shownValid_ = true;
+    ++drawnFrames_;
+    return true;
+}
+
+void Renderer::Replay(const Frame& frame, Output output) {
+    const SDL_Rect box =
+        OutwardRect(output.box.x, output.box.y, output.box.xMax(), output.box.yMax());
     SDL_RenderSetClipRect(backend_, nullptr);
     SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(backend_, ToByte(frame_.clear.r), ToByte(frame_.clear.g),
-                           ToByte(frame_.clear.b), ToByte(frame_.clear.a));
-    SDL_RenderClear(backend_);
+    SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
+    SDL_RenderClear(backend_);  // the letterbox's bars
+    SDL_SetRenderDrawColor(backend_, ToByte(frame.clear.r), ToByte(frame.clear.g),
+                           ToByte(frame.clear.b), ToByte(frame.clear.a));
+    SDL_RenderFillRect(backend_, &box);
+
+    // Screen pixels (origin bottom left) to output pixels (origin top left).
+    const float scale = output.scale;
+    const float top = output.box.y + static_cast<float>(screenHeight_) * scale;
+    auto outX = [&](float x) { return output.box.x + x * scale; };
+    auto outY = [&](float y) { return top - y * scale; };
 
     std::vector<SDL_Vertex> vertices;
-    const float height = static_cast<float>(screenHeight_);
-    for (const Command& command : frame_.commands) {
+    for (const Command& command : frame.commands) {
+        SDL_Rect clip = box;
         if (command.clipped) {
-            const int x = static_cast<int>(std::floor(command.clip.x));
-            const int top = static_cast<int>(std::floor(height - command.clip.yMax()));
-            const int xMax = static_cast<int>(std::ceil(command.clip.xMax()));
-            const int bottom = static_cast<int>(std::ceil(height - command.clip.y));
-            const SDL_Rect clip{x, top, xMax - x, bottom - top};
-            SDL_RenderSetClipRect(backend_, &clip);
-        } else {
-            SDL_RenderSetClipRect(backend_, nullptr);
+            SDL_Rect cut = OutwardRect(outX(command.clip.x), outY(command.clip.yMax()),
+                                       outX(command.clip.xMax()), outY(command.clip.y));
+            SDL_IntersectRect(&cut, &box, &clip);
+            if (clip.w <= 0 || clip.h <= 0) {
+                continue;
+            }
         }
+        SDL_RenderSetClipRect(backend_, &clip);
+        vertices.clear();
+        for (std::size_t i = 0; i < command.vertexCount; ++i) {
+            const Vertex& v = frame.vertices[command.firstVertex + i];
+            vertices.push_back(SDL_Vertex{SDL_FPoint{outX(v.position.x), outY(v.position.y)},
+                                          SDL_Color{ToByte(v.color.r), ToByte(v.color.g),
+                                                    ToByte(v.color.b), ToByte(v.color.a)},
+                                          SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+        }
+        const int* indices = frame.indices.data() + command.firstIndex;
         SDL_Texture* texture = nullptr;
         if (command.texture) {
-            texture = command.texture->Upload(*this, command.state.color);
+            const int level = command.texture->LevelFor(Minification(
+                *command.texture, frame.vertices.data() + command.firstVertex, indices, scale));
+            texture = command.texture->Upload(*this, command.state.color, level);
             if (texture == nullptr) {
                 continue;
             }
@@ -306,42 +405,25 @@ void Renderer::Replay() {
         } else {
             SDL_SetRenderDrawBlendMode(backend_, ToSdl(command.state.blend));
         }
-        vertices.clear();
-        for (std::size_t i = 0; i < command.vertexCount; ++i) {
-            const Vertex& v = frame_.vertices[command.firstVertex + i];
-            vertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
-                                          SDL_Color{ToByte(v.color.r), ToByte(v.color.g),
-                                                    ToByte(v.color.b), ToByte(v.color.a)},
-                                          SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
-        }
         SDL_RenderGeometry(backend_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           frame_.indices.data() + command.firstIndex,
-                           static_cast<int>(command.indexCount));
+                           indices, static_cast<int>(command.indexCount));
     }
     SDL_RenderSetClipRect(backend_, nullptr);
 }
 
 void Renderer::Present() {
-    if (window_ == nullptr) {
-        return;
+    if (window_ != nullptr) {
+        SDL_RenderPresent(backend_);
     }
-    SDL_SetRenderTarget(backend_, nullptr);
-    SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
-    SDL_RenderClear(backend_);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(backend_, &outputWidth, &outputHeight);
-    const Rect box =
-        Letterbox::Fit(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_),
-                       static_cast<float>(outputWidth), static_cast<float>(outputHeight));
-    const SDL_FRect destination{box.x, box.y, box.width, box.height};
-    SDL_RenderCopyF(backend_, target_, nullptr, &destination);
-    SDL_RenderPresent(backend_);
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels() const {
+    if (window_ != nullptr) {
+        // The window holds the screen at the window's size only.
+        Log::Error("a window keeps no picture of the whole screen; save a screenshot instead");
+        return {};
+    }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(screenWidth_) * screenHeight_ * 4);
-    SDL_SetRenderTarget(backend_, target_);
     if (SDL_RenderReadPixels(backend_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                              screenWidth_ * 4) != 0) {
         Log::Error(std::string("cannot read the screen back: ") + SDL_GetError());

@@ -40,9 +40,10 @@ struct Vertex {
     constexpr bool operator==(const Vertex&) const = default;
 };
 
-// Draws the frame into an offscreen picture the size of the emulated phone screen, then shows
-// it letterboxed in the window (or reads it back for a screenshot). Draw calls are recorded in
-// call order and replayed at EndFrame; later calls cover earlier ones.
+// Draws the phone screen. Passes record their draws each frame in call order (later draws cover
+// earlier ones); the renderer compares the record with the frame on show and draws only when it
+// looks different. In a window the screen is drawn straight at the window's pixel size,
+// letterboxed; offscreen it is drawn at the phone's own size.
 class Renderer {
 public:
     // Everything that draws registers a pass; passes run in ascending order every frame.
@@ -53,6 +54,9 @@ public:
     static int AddPass(int order, Pass pass);
     static void RemovePass(int id);
 
+    // A frame counts as changed when a corner moved by at least this much of an output pixel.
+    static constexpr float VisibleMove = 0.5f;
+
     // An offscreen renderer on SDL's software rasteriser: needs no window and no display.
     static std::unique_ptr<Renderer> CreateOffscreen(int screenWidth, int screenHeight);
     // A renderer for a window; the emulated screen is scaled and letterboxed into it.
@@ -62,11 +66,15 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The renderer drawing the current frame, or null outside BeginFrame/EndFrame.
+    // The renderer whose passes are running, or null outside DrawFrame.
     static Renderer* Current();
 
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
+    // Output pixels per screen pixel of the frame being recorded: 1 offscreen, the letterbox's
+    // scale in a window. Whatever picks a level of detail (the pixel size of a
+    // text, the steps of a fill) asks it while drawing.
+    float OutputScale() const { return output_.scale; }
 
     // A textured quad with a tint; uv selects part of the texture. A null texture fills with
     // the tint alone.
@@ -86,17 +94,21 @@ public:
     void PushClipRect(Rect screenRect);
     void PopClipRect();
 
-    // Runs every pass into a fresh frame. Returns false when the frame is the same as the one
-    // already shown, so the caller can skip presenting it.
+    // Runs every pass and draws the frame, unless it looks the same as the one on show: same
+    // pictures, colours to the byte, and no corner moved by VisibleMove of an output pixel.
+    // Answers whether it drew, so the caller presents only new frames.
     bool DrawFrame(Color clear = {0.0f, 0.0f, 0.0f, 1.0f});
-    // Shows the last frame drawn in the window, letterboxed. Does nothing offscreen.
+    // Shows the frame just drawn in the window. Does nothing offscreen.
     void Present();
-    // Forces the next DrawFrame to count as changed (the window was exposed or resized).
+    // Forces the next DrawFrame to draw (the window was exposed).
     void Invalidate() { shownValid_ = false; }
+    // How many frames were drawn so far.
+    long long drawnFrames() const { return drawnFrames_; }
 
-    // The last frame drawn, as rows of RGBA bytes from the top row down.
+    // The last frame drawn offscreen, the whole phone screen as rows of RGBA bytes from the top
+    // row down. A window's renderer has none (Screenshot draws one offscreen).
     std::vector<std::uint8_t> ReadPixels() const;
-    // Saves the last frame drawn as a PNG; false, with the reason logged, on failure.
+    // Saves ReadPixels as a PNG; false, with the reason logged, on failure.
     bool SavePng(const std::string& path) const;
 
     // Maps a point in window pixels (origin top left) to emulated-screen pixels (origin
@@ -120,34 +132,46 @@ private:
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
-        bool operator==(const Command&) const = default;
     };
     struct Frame {
         Color clear;
         std::vector<Command> commands;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
-        bool operator==(const Frame&) const = default;
         void Clear();
+    };
+    // Where the screen lands in the output: output pixels per screen pixel, and the screen's
+    // rectangle in output pixels from the top left.
+    struct Output {
+        float scale = 1.0f;
+        Rect box;
+        bool operator==(const Output&) const = default;
     };
 
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
              int screenHeight);
-    void Replay();
+    // The phone screen at its own size (offscreen), and the screen letterboxed in the window.
+    Output ScreenOutput() const;
+    Output WindowOutput() const;
+    void Record(Color clear, Output output);
+    void Replay(const Frame& frame, Output output);
+    bool LooksShown() const;
     void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
                     std::span<const Vertex> vertices, std::span<const int> indices);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the software renderer's canvas when offscreen
     SDL_Renderer* backend_ = nullptr;
-    SDL_Texture* target_ = nullptr;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     std::uint64_t generation_ = 0;
     std::vector<Rect> clipStack_;
+    Output output_;
     Frame frame_;
     Frame shown_;
+    Output shownOutput_;
     bool shownValid_ = false;
+    long long drawnFrames_ = 0;
 };
 
 }  // namespace Platform

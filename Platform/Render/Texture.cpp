@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -41,6 +42,41 @@ SDL_Surface* MakeGrey(SDL_Surface* source) {
         }
     }
     return grey;
+}
+
+// Half the size, each pixel the mean of four; colours weighted by their alpha, so the clear
+// pixels around a shape do not darken its edge.
+SDL_Surface* Halve(const SDL_Surface* source) {
+    const int width = std::max(1, source->w / 2);
+    const int height = std::max(1, source->h / 2);
+    SDL_Surface* half =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (half == nullptr) {
+        return nullptr;
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* out = static_cast<std::uint8_t*>(half->pixels) + y * half->pitch;
+        for (int x = 0; x < width; ++x, out += 4) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy) {
+                const int sy = std::min(source->h - 1, y * 2 + dy);
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(source->w - 1, x * 2 + dx);
+                    const auto* in = static_cast<const std::uint8_t*>(source->pixels) +
+                                     sy * source->pitch + sx * 4;
+                    sum[0] += in[0] * in[3];
+                    sum[1] += in[1] * in[3];
+                    sum[2] += in[2] * in[3];
+                    sum[3] += in[3];
+                }
+            }
+            for (int c = 0; c < 3; ++c) {
+                out[c] = static_cast<std::uint8_t>(sum[3] > 0 ? (sum[c] + sum[3] / 2) / sum[3] : 0);
+            }
+            out[3] = static_cast<std::uint8_t>((sum[3] + 2) / 4);
+        }
+    }
+    return half;
 }
 
 void Release(SDL_Texture*& texture, std::uint64_t generation) {
@@ -102,8 +138,11 @@ Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {}
 
 Texture::~Texture() {
-    Release(normal_.texture, normal_.generation);
-    Release(greyUploaded_.texture, greyUploaded_.generation);
+    for (auto& mode : uploaded_) {
+        for (Uploaded& level : mode) {
+            Release(level.texture, level.generation);
+        }
+    }
     if (grey_ != nullptr) {
         SDL_FreeSurface(grey_);
     }
@@ -119,8 +158,19 @@ Color Texture::GetPixel(int x, int y) const {
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
-SDL_Texture* Texture::Upload(Renderer& renderer, ColorMode mode) const {
-    Uploaded& uploaded = mode == ColorMode::Grey ? greyUploaded_ : normal_;
+int Texture::LevelFor(float minification) const {
+    int level = 0;
+    for (float reach = 2.0f; level + 1 < Levels && minification >= reach &&
+                             std::min(width_, height_) >> (level + 1) > 0;
+         reach *= 2.0f) {
+        ++level;
+    }
+    return level;
+}
+
+SDL_Texture* Texture::Upload(Renderer& renderer, ColorMode mode, int level) const {
+    level = std::clamp(level, 0, Levels - 1);
+    Uploaded& uploaded = uploaded_[mode == ColorMode::Grey ? 1 : 0][level];
     if (uploaded.texture != nullptr && uploaded.generation == renderer.Generation()) {
         return uploaded.texture;
     }
@@ -135,8 +185,23 @@ SDL_Texture* Texture::Upload(Renderer& renderer, ColorMode mode) const {
     if (source == nullptr) {
         return nullptr;
     }
-    uploaded.texture = SDL_CreateTextureFromSurface(renderer.Backend(), source);
+    // The halved copies live on the GPU side only; the CPU keeps the picture as decoded.
+    SDL_Surface* scaled = source;
+    for (int i = 0; i < level && scaled != nullptr; ++i) {
+        SDL_Surface* half = Halve(scaled);
+        if (scaled != source) {
+            SDL_FreeSurface(scaled);
+        }
+        scaled = half;
+    }
+    if (scaled == nullptr) {
+        return nullptr;
+    }
+    uploaded.texture = SDL_CreateTextureFromSurface(renderer.Backend(), scaled);
     uploaded.generation = renderer.Generation();
+    if (scaled != source) {
+        SDL_FreeSurface(scaled);
+    }
     if (uploaded.texture != nullptr) {
         SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
     }

@@ -1,6 +1,8 @@
 #include "Platform/UI/Image.h"
 
+#include <algorithm>
 #include <array>
+#include <numbers>
 
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Render/Renderer.h"
@@ -17,6 +19,17 @@ std::array<Vector2, 4> ScreenCorners(const Affine2D& screenFromLocal, Rect local
             screenFromLocal.Apply({local.xMax(), local.y}),
             screenFromLocal.Apply({local.xMax(), local.yMax()}),
             screenFromLocal.Apply({local.x, local.yMax()})};
+}
+
+// The length in output pixels of the rim a clock hand sweeps over the rectangle: the circle
+// inside it, the ring of a timer.
+float RimPixels(const Affine2D& screenFromLocal, Rect local, float outputScale) {
+    const Vector2 corner = screenFromLocal.Apply({local.x, local.y});
+    const float across =
+        std::sqrt((screenFromLocal.Apply({local.xMax(), local.y}) - corner).SqrMagnitude());
+    const float up =
+        std::sqrt((screenFromLocal.Apply({local.x, local.yMax()}) - corner).SqrMagnitude());
+    return std::numbers::pi_v<float> * std::min(across, up) * outputScale;
 }
 
 }  // namespace
@@ -59,8 +72,10 @@ void Image::Draw(const UIDrawContext& context) {
         DrawLinearFill(context, texture, local, uv, tint, state);
         return;
     }
-    FillGeometry fill = RadialFill::Build(
-        local, uv, tint, fillAmount, static_cast<FillOrigin360>(fillOrigin & 3), fillClockwise);
+    const float rim = RimPixels(context.screenFromLocal, local, context.renderer.OutputScale());
+    FillGeometry fill =
+        RadialFill::Build(local, uv, tint, RadialFill::VisibleAmount(fillAmount, rim),
+                          static_cast<FillOrigin360>(fillOrigin & 3), fillClockwise);
     for (Vertex& vertex : fill.vertices) {
         vertex.position = context.screenFromLocal.Apply(vertex.position);
     }

@@ -39,6 +39,14 @@ Vertex MakeVertex(Vector2 unit, Rect rect, Rect uv, Color color) {
 
 }  // namespace
 
+float RadialFill::VisibleAmount(float amount, float rimPixels) {
+    if (!(amount > 0.0f) || amount >= 1.0f || !(rimPixels >= 1.0f)) {
+        return amount;
+    }
+    const float steps = std::ceil(rimPixels);
+    return std::max(1.0f, std::round(amount * steps)) / steps;
+}
+
 FillGeometry RadialFill::Build(Rect rect, Rect uv, Color color, float amount, FillOrigin360 origin,
                                bool clockwise) {
     FillGeometry out;

@@ -20,6 +20,10 @@ struct FillGeometry {
 // square, so an eighth of a turn from the top always reaches a corner whatever the aspect.
 class RadialFill {
 public:
+    // The amount as shown on a rim of `rimPixels` output pixels: in whole pixels of the rim, so
+    // a fill that creeps (a timer) changes the picture only when a pixel of it changes. An
+    // amount above nothing keeps at least one pixel; a full one stays full.
+    static float VisibleAmount(float amount, float rimPixels);
     static FillGeometry Build(Rect rect, Rect uv, Color color, float amount, FillOrigin360 origin,
                               bool clockwise);
 };

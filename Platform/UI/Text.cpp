@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "Platform/Base/Log.h"
@@ -15,26 +16,32 @@
 namespace Platform {
 namespace {
 
+// The emoji face is megabytes: it is opened only for a label with a character the face lacks.
 class FaceMeasure : public TextMeasure {
 public:
-    FaceMeasure(const Font& face, const Font* emoji) : face_(face), emoji_(emoji) {}
+    FaceMeasure(const Font& face, std::function<const Font*()> emoji)
+        : face_(face), emoji_(std::move(emoji)) {}
 
     int LineHeight() const override { return face_.LineHeight(); }
     int Width(std::string_view utf8, bool bold, bool emoji) const override {
-        if (emoji && emoji_ != nullptr) {
+        if (const Font* emojiFace = emoji ? emoji_() : nullptr) {
             // The emoji face is drawn scaled down from its bitmap strike to the line height.
-            float scale = static_cast<float>(face_.LineHeight()) / emoji_->LineHeight();
-            return static_cast<int>(std::lround(emoji_->MeasureWidth(utf8) * scale));
+            float scale = static_cast<float>(face_.LineHeight()) / emojiFace->LineHeight();
+            return static_cast<int>(std::lround(emojiFace->MeasureWidth(utf8) * scale));
         }
         return face_.MeasureWidth(utf8, bold);
     }
     bool DrawsAsEmoji(char32_t codepoint) const override {
-        return emoji_ != nullptr && !face_.HasGlyph(codepoint) && emoji_->HasGlyph(codepoint);
+        if (face_.HasGlyph(codepoint)) {
+            return false;
+        }
+        const Font* emojiFace = emoji_();
+        return emojiFace != nullptr && emojiFace->HasGlyph(codepoint);
     }
 
 private:
     const Font& face_;
-    const Font* emoji_;
+    std::function<const Font*()> emoji_;
 };
 
 }  // namespace
@@ -56,6 +63,7 @@ bool Text::EnsureLayout(float pixelScale, Rect r) {
     }
     key_ = key;
     laidOut_ = true;
+    layoutScale_ = pixelScale;
     runs_.clear();
     if (key.text.empty() || key.pixelSize <= 0) {
         textures_.clear();
@@ -73,14 +81,6 @@ bool Text::EnsureLayout(float pixelScale, Rect r) {
         textures_.clear();
         return false;
     }
-    if (!emojiFace_) {
-        try {
-            emojiFace_ = Font::Load(Font::EmojiPath, Font::EmojiStrikeSize);
-        } catch (const std::exception& error) {
-            TESSEL_LOG_DEBUG(std::string("labels draw without emoji: ") + error.what());
-        }
-    }
-
     if (richText) {
         document_ = RichText::Parse(key.text);
     } else {
@@ -94,7 +94,8 @@ bool Text::EnsureLayout(float pixelScale, Rect r) {
     options.wrap = wrap;
     options.color = key.color;
     options.bold = bold;
-    runs_ = TextLayout::Arrange(document_, options, FaceMeasure(*face_, emojiFace_.get()));
+    runs_ = TextLayout::Arrange(document_, options,
+                                FaceMeasure(*face_, [this] { return EmojiFace(); }));
 
     // Pictures of runs that are still there are kept; the others go.
     std::map<RunKey, std::shared_ptr<Texture>> kept;
@@ -107,6 +108,18 @@ bool Text::EnsureLayout(float pixelScale, Rect r) {
     }
     textures_ = std::move(kept);
     return !runs_.empty();
+}
+
+const Font* Text::EmojiFace() {
+    if (!emojiFace_ && !emojiMissing_) {
+        try {
+            emojiFace_ = Font::Load(Font::EmojiPath, Font::EmojiStrikeSize);
+        } catch (const std::exception& error) {
+            emojiMissing_ = true;
+            TESSEL_LOG_DEBUG(std::string("labels draw without emoji: ") + error.what());
+        }
+    }
+    return emojiFace_.get();
 }
 
 std::shared_ptr<Texture> Text::RunTexture(const PlacedRun& run) {
@@ -127,10 +140,13 @@ std::shared_ptr<Texture> Text::RunTexture(const PlacedRun& run) {
 void Text::Draw(const UIDrawContext& context) {
     Color base = DrawnColor(context.alpha);
     Rect r = context.rect;
-    if (base.a <= 0.0f || !EnsureLayout(context.pixelScale, r)) {
+    // Laid out and drawn at the pixel size of the output: sharp in a small window, and no
+    // bigger pictures than are shown.
+    const float pixelScale = context.pixelScale * context.renderer.OutputScale();
+    if (base.a <= 0.0f || !EnsureLayout(pixelScale, r)) {
         return;
     }
-    float toLocal = 1.0f / context.pixelScale;
+    float toLocal = 1.0f / pixelScale;
     Color state = stateTint();
     for (const PlacedRun& run : runs_) {
         std::shared_ptr<Texture> texture = RunTexture(run);
@@ -164,7 +180,8 @@ void Text::Draw(const UIDrawContext& context) {
 int Text::LinkIndexAt(Vector2 screenPixel) {
     RectTransform& rectTransform = this->rectTransform();
     Canvas* canvas = rectTransform.rootCanvas();
-    float pixelScale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+    // At the scale it was last drawn at, so a tap does not lay the label out afresh.
+    float pixelScale = laidOut_ ? layoutScale_ : (canvas != nullptr ? canvas->scaleFactor() : 1.0f);
     std::optional<Vector2> local = rectTransform.ScreenPointToLocalPoint(screenPixel);
     Rect r = rectTransform.rect();
     if (!local || !EnsureLayout(pixelScale, r)) {

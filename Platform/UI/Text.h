@@ -16,9 +16,9 @@ namespace Platform {
 class Texture;
 
 // A label: text in its object's rectangle, with the markup of RichText (colours, bold, links)
-// unless richText is off. fontSize is in canvas units; the text is drawn at the screen's own
-// pixel size, so it stays sharp on any phone. Characters the font lacks come from the colour
-// emoji face when it has them.
+// unless richText is off. fontSize is in canvas units; the text is drawn at the pixel size of
+// the output (the phone's screen, or the window showing it), so it stays sharp at any size.
+// Characters the font lacks come from the colour emoji face when it has them.
 //
 // Lines are laid out again only when something that moves them changes (the text, the font,
 // its size, the rectangle, the alignment, the colour), and a run of text is drawn into a picture
@@ -69,13 +69,17 @@ private:
     // nothing to draw.
     bool EnsureLayout(float pixelScale, Rect rect);
     std::shared_ptr<Texture> RunTexture(const PlacedRun& run);
+    // Opened on first need; null when the emoji face cannot be read.
+    const Font* EmojiFace();
 
     bool laidOut_ = false;
+    float layoutScale_ = 1.0f;  // pixels per canvas unit of the layout in runs_
     LayoutKey key_;
     RichTextDocument document_;
     std::vector<PlacedRun> runs_;
     std::shared_ptr<Font> face_;
     std::shared_ptr<Font> emojiFace_;
+    bool emojiMissing_ = false;
     std::map<RunKey, std::shared_ptr<Texture>> textures_;
     std::string reportedFailure_;
     int renderCount_ = 0;

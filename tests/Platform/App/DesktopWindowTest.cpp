@@ -1,8 +1,11 @@
 #include "Platform/App/DesktopWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -13,6 +16,9 @@
 #include "Platform/Core/Input.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Render/RenderTestSupport.h"
+#include "Platform/Render/Screenshot.h"
+#include "Platform/Render/Texture.h"
 
 namespace Platform {
 namespace {
@@ -159,10 +165,66 @@ TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
     EXPECT_LT(frames[1].deltaTime, 0.1f) << "the pause is left out of the next step";
 }
 
+TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScreen) {
+    std::vector<std::uint8_t> red{255, 0, 0, 255};
+    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(picture, Rect{0, 0, 540, 2340}, {1, 1, 1, 1});  // the left half
+    });
+    Renderer& renderer = window->renderer();
+    ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(renderer.OutputScale(), 0.5f);
+
+    // In the window: a 30-pixel bar, the left half red, the right half blue, the other bar.
+    auto windowPixel = [&](int x, int y) {
+        std::uint8_t rgba[4] = {};
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer.Backend(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        return Testing::Rgba{rgba[0], rgba[1], rgba[2], rgba[3]};
+    };
+    EXPECT_EQ(windowPixel(10, 500), (Testing::Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(windowPixel(40, 500), (Testing::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(windowPixel(400, 500), (Testing::Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(windowPixel(590, 500), (Testing::Rgba{0, 0, 0, 255}));
+
+    // A screenshot is still the whole phone screen, and leaves the window's picture alone.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("tessel-window-shot-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(Screenshot::Save(file.string(), 1080, 2340));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    std::filesystem::remove(file);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1080);
+    EXPECT_EQ(shot->h, 2340);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(windowPixel(40, 500), (Testing::Rgba{255, 0, 0, 255}));
+    EXPECT_FALSE(renderer.DrawFrame({0, 0, 1, 1}));
+}
+
 TEST(DesktopWindowSize, TheScreensShapeFitsNinetyPercentOfTheDesktop) {
     EXPECT_EQ(DesktopWindow::DefaultSize(1080, 2340, 1920, 1080), (std::pair{448, 972}));
     EXPECT_EQ(DesktopWindow::DefaultSize(2340, 1080, 1920, 1080), (std::pair{1728, 797}))
         << "a wide screen is held by the desktop's width";
+}
+
+TEST(DesktopWindowSize, AWindowLargerThanTheDisplayShrinksToTheScreensShape) {
+    struct Case {
+        std::pair<int, int> asked;
+        std::pair<int, int> fitted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{400, 900}, {400, 900}, "a window that fits is kept"},
+        {{1280, 1000}, {1280, 1000}, "a window the size of the display fits"},
+        {{1080, 2340}, {461, 1000}, "too tall: the height of the display"},
+        {{3000, 900}, {461, 1000}, "too wide: the phone's shape, not the one asked for"},
+        {{5000, 5000}, {461, 1000}, "too big both ways"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopWindow::FitSize(c.asked, 1080, 2340, 1280, 1000), c.fitted) << c.why;
+    }
+    EXPECT_EQ(DesktopWindow::FitSize({3000, 3000}, 2340, 1080, 1280, 1000), (std::pair{1280, 590}))
+        << "a wide screen is held by the display's width";
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(OffscreenRenderer, PassesDrawInOrderAndAFailingPassDoesNotStopTheOthers) 
     LogCapture log;
     renderer->DrawFrame(Blue);
     EXPECT_EQ(At(20, 40), (Rgba{0, 255, 0, 255}));
-    EXPECT_TRUE(log.Contains("missing resource: Images/X"));
+    EXPECT_TRUE(log.Contains("exception in render pass of renderer: missing resource: Images/X"));
 }
 
 TEST_F(OffscreenRenderer, AnUnchangedFrameIsNotDrawnAgain) {

@@ -131,7 +131,7 @@ TEST_F(LevelEndTest, OpenPopupStandingStillDrawsNoNewFrame) {
     Platform::WorldPass::Install();
     Start(MixedBoard);
     EXPECT_TRUE(renderer->DrawFrame());
-    Step();
+    StepSeconds(2.0);
     EXPECT_TRUE(renderer->DrawFrame()) << "the timer ring moves while the level runs";
 
     game().GamePause();
