@@ -70,7 +70,8 @@ TEST_P(FirstScreen, StartsTheMusic) {
     EXPECT_FLOAT_EQ(Music().volume(), GameData::BackgroundBgVolume());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FirstScreen, testing::Values("HomeScene", "GameScene"));
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstScreen,
+                         testing::Values("HomeScene", "LevelScene", "GameScene"));
 
 TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
     Open("HomeScene");
