@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Games/Common/TesselData.h"
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
 #include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
@@ -114,6 +115,20 @@ void Answer(const std::shared_ptr<HttpCallBackInterface>& callback,
     }
 }
 
+// A code the game has no texts for falls back to English, which the player should not have to
+// guess from the screen.
+void WarnOfUnknownLanguage(const std::string& requested) {
+    if (requested.empty()) {
+        return;
+    }
+    const std::string language = DesktopHost::LanguageFromLocale(requested);
+    if (language != "en" && TesselData::LanguageCode(language) == "en") {
+        Platform::Log::Warning("--lang " + requested +
+                               ": the game has no texts in that language and shows English "
+                               "(it knows en, zh_cn, zh_hk and zh_tw)");
+    }
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
@@ -218,6 +233,7 @@ void DesktopHost::Install(Platform::Application& app) {
     app.OnStart([&app, settings] {
         DesktopHostSettings chosen = *settings;
         chosen.language = app.options().language;
+        WarnOfUnknownLanguage(chosen.language);
         chosen.appToken = EnvironmentValue(AppTokenVariable);
         chosen.userOpenid = EnvironmentValue(UserOpenidVariable);
         auto host = std::make_shared<DesktopHost>(std::move(chosen));

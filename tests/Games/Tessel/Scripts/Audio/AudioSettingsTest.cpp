@@ -154,6 +154,14 @@ TEST_F(AudioSettings, SavingWhereTheSceneHasNoAudioButtonsStillStoresTheValues) 
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST_F(AudioSettings, WithoutAnAudioManagerTheEffectsStillFollowTheStoredSwitch) {
+    Platform::Preferences::SetInt("actionmusic_on", 0);
+    Platform::Preferences::SetInt("bgm_on", 1);
+    EXPECT_THROW(GameData::UpdateTesselVolume(), std::runtime_error);
+    EXPECT_FLOAT_EQ(Effects(), 0.0f);
+    EXPECT_EQ(Stored("bgm_on"), 1);
+}
+
 using LabelCase = std::tuple<const char*, std::array<const char*, 6>>;
 class SettingsLabels : public AudioSettings, public testing::WithParamInterface<LabelCase> {};
 

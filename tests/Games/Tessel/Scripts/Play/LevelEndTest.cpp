@@ -6,12 +6,16 @@
 #include <string>
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Level/MapInfoRecord.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WorldPass.h"
 #include "Platform/UI/Image.h"
+#include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -65,16 +69,32 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
     }
 }
 
-TEST_F(LevelEndTest, WinThatCannotBeStoredIsStillShown) {
+// A full disk stands in for a record that nothing can replace.
+TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) {
+    PlayerNotices::Install();
     Start(SinglePair);
     const std::string record = GameDataManager::MapInfoPersistencePath(1);
     std::filesystem::remove(record);
-    std::filesystem::create_directory(record);  // nothing can replace it now
+    std::filesystem::create_directory(record);
+    std::filesystem::create_directory(record + "/in-the-way");
     Platform::LogCapture log(Platform::LogLevel::Error);
     ClearWithTimeLeft(0.5f);
     EXPECT_NE(EndPopup("WinPopup"), nullptr);
     EXPECT_THAT(log.Lines(),
-                ::testing::Contains(::testing::StartsWith("cannot store the result of level 1: ")));
+                ::testing::Contains(::testing::StartsWith("cannot store the result of level 1 (")));
+    Step(2);
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("resultNotSaved", "")));
+
+    // The result is not lost: the level map reads it, and it is stored once it can be.
+    const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
+    ASSERT_TRUE(waiting.has_value());
+    EXPECT_EQ(waiting->starObtained, 3);
+    EXPECT_TRUE(GameDataManager::HasUnsavedResults());
+    std::filesystem::remove_all(record);
+    EXPECT_TRUE(GameDataManager::StoreUnsavedResults());
+    EXPECT_EQ(
+        MapInfoRecord::Decode(Platform::Testing::TemporaryFolder::ReadAll(record), 1).starObtained,
+        3);
 }
 
 TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
