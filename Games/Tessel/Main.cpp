@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
                 "level to play)",
                 [&](const std::string& value) -> std::string {
                     const auto number = Platform::CommandLine::ParseInt(
-                        value, 1, TesselGame::GameDataManager::LevelCount);
+                        value, 1, TesselGame::GameDataManager::LastLevel);
                     if (!number) {
                         return "expected a level number from 1 to " +
-                               std::to_string(TesselGame::GameDataManager::LevelCount);
+                               std::to_string(TesselGame::GameDataManager::LastLevel);
                     }
                     level = *number;
                     app.SetDefaultScene(PlayScene);

@@ -16,9 +16,6 @@ namespace TesselGame {
 // Level data, board geometry, and the stored counters shared by several screens.
 class GameDataManager {
 public:
-    // The levels of the game, numbered from 1.
-    static constexpr int LevelCount = 90;
-
     GameDataManager() = delete;
 
     // --- Level records and level map files ---

@@ -175,7 +175,8 @@ void GameSceneManager::InitGameData() {
 void GameSceneManager::LevelUnavailable(const std::string& reason) {
     levelUnavailable_ = true;
     Platform::Log::Error(reason);
-    PlayerNotices::Post(PlayerNotices::Text("levelUnavailable", std::to_string(gameLevels)));
+    PlayerNotices::Post(PlayerNotices::Text("levelUnavailable", std::to_string(gameLevels)),
+                        LevelMapScene);
     Platform::Application::FailHeadlessRun();
     Platform::SceneManager::LoadSceneAsync(LevelMapScene);
 }

@@ -15,9 +15,14 @@
 namespace TesselGame {
 namespace {
 
-std::vector<std::string>& Waiting() {
-    static std::vector<std::string> texts;
-    return texts;
+struct Notice {
+    std::string text;
+    std::string scene;  // empty: any screen that shows notices
+};
+
+std::vector<Notice>& Waiting() {
+    static std::vector<Notice> notices;
+    return notices;
 }
 
 bool ShowsNotices(const std::string& sceneName) {
@@ -52,8 +57,8 @@ std::string PlayerNotices::Text(const std::string& key, const std::string& value
     }
 }
 
-void PlayerNotices::Post(std::string text) {
-    Waiting().push_back(std::move(text));
+void PlayerNotices::Post(std::string text, std::string onScene) {
+    Waiting().push_back({std::move(text), std::move(onScene)});
 }
 
 void PlayerNotices::Clear() {
@@ -73,17 +78,19 @@ void PlayerNotices::Update() {
     if (const std::vector<int> levels = GameDataManager::TakeSetAsideLevels(); !levels.empty()) {
         Post(Text("recordSetAside", LevelList(levels)));
     }
+    // Toasts do not queue, so what waits for this screen is shown together.
     auto& waiting = Waiting();
-    if (waiting.empty()) {
-        return;
-    }
-    // Toasts do not queue, so what waits is shown together.
     std::string message;
-    for (const std::string& text : waiting) {
-        message += (message.empty() ? "" : "\n") + text;
+    std::erase_if(waiting, [&](const Notice& notice) {
+        if (!notice.scene.empty() && notice.scene != sceneName_) {
+            return false;
+        }
+        message += (message.empty() ? "" : "\n") + notice.text;
+        return true;
+    });
+    if (!message.empty()) {
+        SSTools::ShowMessage(message, SSTools::bottom, SSTools::threeSecond, this);
     }
-    waiting.clear();
-    SSTools::ShowMessage(message, SSTools::bottom, SSTools::threeSecond, this);
 }
 
 }  // namespace TesselGame

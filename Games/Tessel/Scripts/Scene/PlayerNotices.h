@@ -19,8 +19,8 @@ public:
     // The text of key in the player's language with {0} = value; the key itself when the
     // language file lacks it (logged).
     static std::string Text(const std::string& key, const std::string& value);
-    // Shows text on the next screen that can show it.
-    static void Post(std::string text);
+    // Shows text on the next screen that can show it, or on the next screen of that name.
+    static void Post(std::string text, std::string onScene = "");
     // Drops what waits to be shown (a test's fresh start).
     static void Clear();
 

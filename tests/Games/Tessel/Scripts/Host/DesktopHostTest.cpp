@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
+#include "Platform/App/Application.h"
 #include "Platform/App/Clipboard.h"
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Assets/WritableFolder.h"
@@ -104,6 +106,34 @@ protected:
 
     Platform::Testing::TemporaryFolder writable;
 };
+
+// A language the game has no texts for is said out loud, not shown silently in English.
+TEST(DesktopHostLocale, AnUnknownLangIsWarnedAbout) {
+    const Platform::Testing::TemporaryFolder folder;
+    folder.Write("data/Layouts/Empty.json", R"({"objects": []})");
+    const struct {
+        const char* lang;
+        bool warned;
+    } cases[] = {{"xx", true},     {"de_DE", true},  {"zh", true},
+                 {"en_GB", false}, {"zh_TW", false}, {"zh_cn", false}};
+    for (const auto& c : cases) {
+        Platform::Application app("tessel", "0", "Empty", folder / "data");
+        DesktopHost::Install(app);
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(app.ParseArguments({"--lang", c.lang, "--headless", "--frames", "1", "--data-dir",
+                                      folder / "saves"},
+                                     out, err),
+                  std::nullopt);
+        Platform::LogCapture log(Platform::LogLevel::Warning);
+        EXPECT_EQ(app.Run(), 0) << c.lang;
+        DesktopHost::Uninstall();
+        const std::string warning = std::string("--lang ") + c.lang +
+                                    ": the game has no texts in that language and shows English "
+                                    "(it knows en, zh_cn, zh_hk and zh_tw)";
+        EXPECT_EQ(log.Contains(warning), c.warned) << ::testing::PrintToString(log.Lines());
+    }
+}
 
 TEST_F(DesktopHostTest, TheTokensComeFromTheInstallAndAreNeverLogged) {
     Platform::LogCapture log;
