@@ -27,6 +27,7 @@ constexpr const char* PlayScene = "GameScene";
 
 int main(int argc, char** argv) {
     Platform::Application app("tessel", TESSEL_VERSION, HomeScene, TESSEL_DATA_DIR);
+    app.SetTitle("Tessel");
 
     // A level asked for on the command line goes straight to the play screen; otherwise the
     // game starts where a player starts, on the home screen, and the stored level stays.

@@ -127,10 +127,17 @@ Application::Application(std::string program, std::string version, std::string f
                          std::string defaultAssets)
     : program_(std::move(program)),
       version_(std::move(version)),
+      title_(program_),
       firstScene_(std::move(firstScene)),
       defaultAssets_(std::move(defaultAssets)),
       commandLine_(program_) {
+    WritableFolder::SetApplication(title_, program_);
     AddPlatformFlags();
+}
+
+void Application::SetTitle(std::string title) {
+    title_ = std::move(title);
+    WritableFolder::SetApplication(title_, program_);
 }
 
 void Application::AddPlatformFlags() {
@@ -512,7 +519,7 @@ int Application::RunWindow() {
             size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
                                               desktop.w, desktop.h);
         }
-        DesktopWindow window("Tessel", options_.screenWidth, options_.screenHeight, size);
+        DesktopWindow window(title_, options_.screenWidth, options_.screenHeight, size);
         window.stats().startSeconds = startSeconds_;
         AudioSystem::Open();
         {

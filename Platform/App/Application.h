@@ -53,6 +53,9 @@ public:
     // A command of the game for --input scripts, by a name the platform does not use; it takes
     // no arguments (see ScriptPlayer::GameCommand).
     void AddScriptCommand(std::string name, ScriptPlayer::GameCommand command);
+    // The name a player reads: the window's title and the maker's folder of the per-user data
+    // folder. The program's name until set.
+    void SetTitle(std::string title);
     // Changes the first scene loaded when --scene names none; for a flag handler whose flag
     // only makes sense on another screen.
     void SetDefaultScene(std::string scene);
@@ -91,6 +94,7 @@ private:
 
     std::string program_;
     std::string version_;
+    std::string title_;
     std::string firstScene_;
     std::string defaultAssets_;
     ApplicationOptions options_;

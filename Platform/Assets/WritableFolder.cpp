@@ -14,6 +14,8 @@ namespace {
 
 std::mutex g_mutex;
 std::optional<std::string> g_path;
+std::string g_organisation;
+std::string g_application;
 
 std::string WithoutTrailingSeparator(std::string path) {
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) {
@@ -23,8 +25,11 @@ std::string WithoutTrailingSeparator(std::string path) {
 }
 
 std::string PlatformFolder() {
+    if (g_application.empty()) {
+        throw FileError("no application is named for the per-user data folder");
+    }
     PhysFsLibrary::Ensure();
-    const char* dir = PHYSFS_getPrefDir("Tessel", "tessel");
+    const char* dir = PHYSFS_getPrefDir(g_organisation.c_str(), g_application.c_str());
     if (dir == nullptr) {
         throw FileError("cannot find or create the per-user data folder: " +
                         PhysFsLibrary::LastError());
@@ -40,6 +45,13 @@ std::string WritableFolder::Path() {
         g_path = PlatformFolder();
     }
     return *g_path;
+}
+
+void WritableFolder::SetApplication(const std::string& organisation,
+                                    const std::string& application) {
+    std::lock_guard lock(g_mutex);
+    g_organisation = organisation;
+    g_application = application;
 }
 
 void WritableFolder::SetPath(const std::string& dir) {

@@ -9,9 +9,12 @@ namespace Platform {
 class WritableFolder {
 public:
     // The folder, without a trailing separator. Until SetPath is called this is the platform's
-    // per-user data folder for the game, created on first use. Throws FileError when that
-    // folder cannot be found or created.
+    // per-user data folder of the application named by SetApplication, created on first use.
+    // Throws FileError when no application is named or the folder cannot be found or created.
     static std::string Path();
+    // Names the per-user folder: the maker's folder (on desktops that group by maker) and the
+    // application's own ("tessel" gives ~/.local/share/tessel on Linux).
+    static void SetApplication(const std::string& organisation, const std::string& application);
     // Uses dir itself as the folder (the "--data-dir DIR" flag), creating it when missing.
     // Throws FileError when it cannot be created or is not a folder.
     static void SetPath(const std::string& dir);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace Platform {
@@ -23,6 +24,21 @@ TEST(WritableFolder, SetPathUsesTheFolderItselfAndCreatesIt) {
     EXPECT_THROW(WritableFolder::SetPath(file), FileError);
     EXPECT_THROW(WritableFolder::SetPath(""), FileError);
     EXPECT_EQ(WritableFolder::Path(), root / "deep/data") << "a refused path changes nothing";
+    WritableFolder::Reset();
+}
+
+TEST(WritableFolder, PerUserFolderIsNamedByTheApplication) {
+    TemporaryFolder home;
+    const char* oldHome = std::getenv("XDG_DATA_HOME");
+    const std::string kept = oldHome ? oldHome : "";
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    WritableFolder::Reset();
+    WritableFolder::SetApplication("", "");
+    EXPECT_THROW(WritableFolder::Path(), FileError) << "no application, no folder";
+    WritableFolder::SetApplication("Maker", "some-game");
+    EXPECT_EQ(WritableFolder::Path(), home / "some-game");
+    EXPECT_TRUE(std::filesystem::is_directory(home / "some-game"));
+    oldHome ? setenv("XDG_DATA_HOME", kept.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     WritableFolder::Reset();
 }
 
