@@ -101,5 +101,8 @@ int main(int argc, char** argv) {
             opener->AddComponent<TesselGame::ScreenshotPopup>()->popup = popup;
         }
     });
-    return app.Run(argc, argv);
+    const int exitCode = app.Run(argc, argv);
+    // Posts still in flight end (within their time-out) while the game's services still stand.
+    TesselGame::DesktopHost::Uninstall();
+    return exitCode;
 }

@@ -29,8 +29,8 @@ protected:
     int Run(const std::string& script) {
         const std::string command = "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy " +
                                     "SDL_AUDIODRIVER=dummy '" + TESSEL_PROGRAM +
-                                    "' --headless --lang en --data-dir data --input '" + script +
-                                    "' > output.txt 2>&1";
+                                    "' --headless --lang en --ads auto --data-dir data --input '" +
+                                    script + "' > output.txt 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -20,6 +20,7 @@
 #include "HudArt.h"
 #include "IconArt.h"
 #include "LevelMapArt.h"
+#include "MapSegmentArt.h"
 #include "Music.h"
 #include "PanelArt.h"
 #include "SoundEffects.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         TesselCook::CookPanels(output);
         TesselCook::CookStars(output);
         TesselCook::CookLevelMap(emoji, output);
+        TesselCook::CookMapSegments(output);
         TesselCook::CookHome(emoji, output);
         TesselCook::CookSoundEffects(output);
         TesselCook::CookMusic(output);
