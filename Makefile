@@ -43,7 +43,7 @@ play: build
 	    echo "No display found. Run the game under a virtual display:"; \
 	    echo "    xvfb-run -s '-screen 0 1280x1024x24' make play"; \
 	    echo "or take a screenshot without one:"; \
-	    echo "    $(BUILD)/tessel --screenshot shot.png --scene GameScene"; \
+	    echo "    $(BUILD)/tessel --screenshot shot.png"; \
 	    exit 1; \
 	fi
 	$(BUILD)/tessel $(ARGS)

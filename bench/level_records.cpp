@@ -30,7 +30,8 @@ public:
             std::ofstream mask(packaged + "/LinkMap/iPhone/map_" + std::to_string(level) + ".csv");
             for (int row = 0; row < 16; ++row) {
                 for (int column = 0; column < 10; ++column) {
-                    const bool hole = (row + column + level) % 7 == 0;
+                    // Holes come in side-by-side pairs, so the tiles pair up too.
+                    const bool hole = (row + column / 2 + level) % 7 == 0;
                     mask << (column ? "," : "") << (hole ? "0" : "1");
                 }
                 mask << "\r\n";

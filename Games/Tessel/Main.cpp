@@ -5,11 +5,13 @@
 #include <string>
 
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/CommandLine.h"
 #include "Platform/Base/Log.h"
@@ -34,9 +36,11 @@ int main(int argc, char** argv) {
                 "open the play screen on level N (implies --scene GameScene; stores N as the "
                 "level to play)",
                 [&](const std::string& value) -> std::string {
-                    const auto number = Platform::CommandLine::ParseInt(value, 1, 100000);
+                    const auto number = Platform::CommandLine::ParseInt(
+                        value, 1, TesselGame::GameDataManager::LastLevel);
                     if (!number) {
-                        return "expected a level number from 1";
+                        return "expected a level number from 1 to " +
+                               std::to_string(TesselGame::GameDataManager::LastLevel);
                     }
                     level = *number;
                     app.SetDefaultScene(PlayScene);
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
 
     app.OnStart([&] {
         TesselGame::RegisterGameComponents();
+        TesselGame::PlayerNotices::Install();
         // A player passes the home screen, which writes the first-run values, before any
         // other screen; a run that opens on another screen writes them the same way.
         if (app.options().scene != HomeScene) {
@@ -96,5 +101,8 @@ int main(int argc, char** argv) {
             opener->AddComponent<TesselGame::ScreenshotPopup>()->popup = popup;
         }
     });
-    return app.Run(argc, argv);
+    const int exitCode = app.Run(argc, argv);
+    // Posts still in flight end (within their time-out) while the game's services still stand.
+    TesselGame::DesktopHost::Uninstall();
+    return exitCode;
 }

@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -12,6 +18,8 @@
 #include "Platform/App/DesktopWindow.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/App/SceneDump.h"
+#include "Platform/Assets/AtomicFile.h"
+#include "Platform/Assets/DataFolderLock.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
@@ -23,7 +31,6 @@
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
-#include "Platform/Core/StepGuard.h"
 #include "Platform/Render/Resources.h"
 #include "Platform/Render/Screenshot.h"
 #include "Platform/Render/WorldPass.h"
@@ -34,6 +41,38 @@ namespace {
 constexpr const char* PackagedArchive = "data.zip";
 
 std::atomic<bool> g_quitRequested{false};
+std::atomic<bool> g_runFailed{false};
+// The signal that asked a headless run to stop; 0 while none has.
+volatile std::sig_atomic_t g_stopSignal = 0;
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void StopOnSignal(int signal) {
+    g_stopSignal = signal;
+    g_quitRequested = true;
+}
+
+// SIGINT and SIGTERM end the frame in progress and then the run, for as long as it lives; the
+// handlers that were there before come back afterwards.
+class StopSignals {
+public:
+    StopSignals() {
+        struct sigaction stop {};
+        stop.sa_handler = StopOnSignal;
+        sigemptyset(&stop.sa_mask);
+        sigaction(SIGINT, &stop, &previousInterrupt_);
+        sigaction(SIGTERM, &stop, &previousTerminate_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &previousInterrupt_, nullptr);
+        sigaction(SIGTERM, &previousTerminate_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
+};
 
 std::string SizeProblem() {
     return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
@@ -242,6 +281,29 @@ void Application::Quit() {
     g_quitRequested = true;
 }
 
+void Application::FailHeadlessRun() {
+    g_runFailed = true;
+}
+
+// Takes the writable folder for this run: it must be writable and held by no other game, and
+// what crashed writes left there goes. Nothing in the folder is read or written before this.
+std::unique_ptr<DataFolderLock> Application::ClaimDataFolder() {
+    if (!options_.dataDir.empty()) {
+        WritableFolder::SetPath(options_.dataDir);
+    }
+    const std::string folder = WritableFolder::Path();
+    auto lock = std::make_unique<DataFolderLock>(folder);
+    if (::access(folder.c_str(), W_OK) != 0) {
+        throw FileError("the data folder " + folder + " cannot be written (" +
+                        std::strerror(errno) + "), so no progress could be kept");
+    }
+    if (const int removed = AtomicFile::RemoveStaleTemporaries(folder); removed > 0) {
+        Log::Info("removed " + std::to_string(removed) +
+                  " unfinished temporary file(s) from the data folder");
+    }
+    return lock;
+}
+
 namespace {
 
 // The log's levels for one run, and the ones before it back afterwards.
@@ -279,14 +341,15 @@ int Application::Run() {
     startSeconds_ = Clock::MonotonicSeconds();
     const RunLogLevels levels(options_.logLevel, options_.verbose);
     g_quitRequested = false;
+    g_runFailed = false;
+    g_stopSignal = 0;
     Screen::SetSize(options_.screenWidth, options_.screenHeight);
-    if (!options_.dataDir.empty()) {
-        try {
-            WritableFolder::SetPath(options_.dataDir);
-        } catch (const FileError& error) {
-            Log::Error(std::string("cannot use the data folder: ") + error.what());
-            return ExitFailure;
-        }
+    std::unique_ptr<DataFolderLock> dataFolder;
+    try {
+        dataFolder = ClaimDataFolder();
+    } catch (const FileError& error) {
+        Log::Error(std::string("cannot use the data folder: ") + error.what());
+        return ExitFailure;
     }
     const std::optional<LogFile> logFile = OpenLogFile();
     if (!MountPackagedData()) {
@@ -311,7 +374,10 @@ public:
     StartedLoop(const std::vector<std::function<void()>>& startActions, const std::string& scene,
                 const std::string& program) {
         for (const auto& start : startActions) {
-            if (!RunStep("start", program, start)) {
+            try {
+                start();
+            } catch (const std::exception& error) {
+                Log::Error("cannot start " + program + ": " + error.what());
                 ok_ = false;
             }
         }
@@ -353,7 +419,7 @@ int Application::RunFixedSteps(FrameLoop& loop, std::optional<ScriptPlayer>& scr
         return ExitFailure;
     }
     const int frames = options_.frames.value_or(script ? 1 : ScreenshotFrames);
-    for (int frame = 1; !g_quitRequested; ++frame) {
+    for (int frame = 1; !g_quitRequested && !g_runFailed; ++frame) {
         bool scriptOver = true;
         if (script) {
             switch (script->BeforeFrame()) {
@@ -383,6 +449,7 @@ int Application::RunHeadless() {
     }
     int exitCode = 0;
     {
+        const StopSignals stopSignals;
         StartedLoop started(startActions_, options_.scene, program_);
         FrameLoop& loop = started.loop();
         std::optional<ScriptPlayer> script = MakeScriptPlayer();
@@ -392,7 +459,8 @@ int Application::RunHeadless() {
             exitCode = RunFixedSteps(loop, script, [&] { return started.FirstSceneOk(); });
         } else {
             // No frame count: run in real time until interrupted.
-            for (bool running = true; running && !g_quitRequested && started.FirstSceneOk();) {
+            for (bool running = true;
+                 running && !g_quitRequested && !g_runFailed && started.FirstSceneOk();) {
                 loop.Step(FrameLoop::DefaultStep);
                 SDL_Event event;
                 while (SDL_PollEvent(&event) != 0) {
@@ -401,6 +469,13 @@ int Application::RunHeadless() {
                 SDL_Delay(static_cast<Uint32>(FrameLoop::DefaultStep * 1000.0f));
             }
             exitCode = started.FirstSceneOk() ? 0 : ExitFailure;
+        }
+        if (exitCode == 0 && g_runFailed) {
+            exitCode = ExitFailure;
+        }
+        if (exitCode == 0 && g_stopSignal != 0) {
+            Log::Info(std::string("stopped by ") + (g_stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+            exitCode = ExitSignalBase + g_stopSignal;
         }
         exitCode = FinishRun(exitCode);
         if (exitCode == 0 && !options_.screenshot.empty() &&

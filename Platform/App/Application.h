@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,19 +16,23 @@
 
 namespace Platform {
 
+class DataFolderLock;
 class FrameLoop;
 
 // The program around the scene engine: reads the flags, mounts the packaged data, opens the
 // window (or none), runs the frame loop and leaves with an exit code: 0 done, 1 a failure
-// (logged), 2 a bad command line. During a run the terminal shows warnings and errors only
-// (everything with --verbose); the whole log goes to PROGRAM.log in the data folder, beside the
-// logs of the two runs before (LogFile).
+// (logged), 2 a bad command line, 128 + the signal for a headless run stopped by SIGINT or
+// SIGTERM. The writable folder is held for the whole run: a second game on the same folder
+// fails at once, before it reads or writes anything there. During a run the terminal shows
+// warnings and errors only (everything with --verbose); the whole log goes to PROGRAM.log in the
+// data folder, beside the logs of the two runs before (LogFile).
 class Application {
 public:
     // Half a second at the fixed step: long enough for a popup to finish opening.
     static constexpr int ScreenshotFrames = 30;
     static constexpr int ExitFailure = 1;
     static constexpr int ExitUsage = 2;
+    static constexpr int ExitSignalBase = 128;
 
     // firstScene is loaded unless --scene names another. defaultAssets is the packaged data
     // folder used when --assets is not given and no data.zip lies beside the program or, for an
@@ -61,6 +66,10 @@ public:
     // Ends the run once the frame in progress is over, from game code (an automatic player that
     // is done). Safe to call at any time; a run with a frame count stops early.
     static void Quit();
+    // Game code met something that a run without a player must not pass over (a level that
+    // cannot be opened): a headless run stops after this frame with ExitFailure. A window
+    // run goes on, for the player has been told.
+    static void FailHeadlessRun();
 
     int Run(int argc, char** argv);
     // Run after ParseArguments: the program itself.
@@ -68,6 +77,7 @@ public:
 
 private:
     void AddPlatformFlags();
+    std::unique_ptr<DataFolderLock> ClaimDataFolder();
     bool MountPackagedData();
     int RunHeadless();
     int RunFixedSteps(FrameLoop& loop, std::optional<ScriptPlayer>& script,

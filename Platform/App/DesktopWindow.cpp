@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Platform/App/WindowShake.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Input.h"
@@ -179,6 +180,23 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     }
 }
 
+// The window moves about its place while a shake runs and goes back when it ends.
+void DesktopWindow::ApplyShake(double now) {
+    if (WindowShake::Shaking(now)) {
+        if (!shakeHome_) {
+            int x = 0;
+            int y = 0;
+            SDL_GetWindowPosition(window_, &x, &y);
+            shakeHome_ = {x, y};
+        }
+        const auto [dx, dy] = WindowShake::Offset(now);
+        SDL_SetWindowPosition(window_, shakeHome_->first + dx, shakeHome_->second + dy);
+    } else if (shakeHome_) {
+        SDL_SetWindowPosition(window_, shakeHome_->first, shakeHome_->second);
+        shakeHome_.reset();
+    }
+}
+
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
     loop.SetRenderCallback([this] {
         const Camera* camera = Camera::main();
@@ -212,6 +230,7 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
         loop.Step(static_cast<float>(now - last));
         stats_.Count(now, drewFrame_, interval);
         last = now;
+        ApplyShake(now);
         if (!afterStep()) {
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -53,6 +54,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     Vector2 ToScreen(float windowX, float windowY) const;
+    void ApplyShake(double now);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
@@ -63,6 +65,8 @@ private:
     int stillSteps_ = 0;
     FrameStats stats_;
     long long finger_ = -1;  // the touch that acts as the pointer, -1 for none
+    // Where the window stood when the running shake began.
+    std::optional<std::pair<int, int>> shakeHome_;
 };
 
 }  // namespace Platform

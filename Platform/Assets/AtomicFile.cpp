@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,9 @@
 
 namespace Platform {
 namespace {
+
+constexpr std::string_view TemporaryMark = ".tmp-";
+constexpr int TemporaryTailLength = 6;  // what mkostemp puts in place of "XXXXXX"
 
 std::string Reason() {
     return std::strerror(errno);
@@ -67,39 +72,67 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string AtomicFile::TemporaryPath(const std::string& path) {
-    return path + ".tmp";
-}
-
-void AtomicFile::WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string temporary = TemporaryPath(path);
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+std::string AtomicFile::WriteTemporary(const std::string& path,
+                                       std::span<const std::uint8_t> bytes) {
+    std::string temporary = path + std::string(TemporaryMark) + "XXXXXX";
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
-        throw FileError("cannot create " + temporary + ": " + Reason());
+        throw FileError("cannot create a temporary file beside " + path + ": " + Reason());
     }
-    WriteAll(file.get(), bytes, temporary);
-    if (::fsync(file.get()) != 0) {
-        throw FileError("cannot flush " + temporary + ": " + Reason());
+    try {
+        WriteAll(file.get(), bytes, temporary);
+        if (::fsync(file.get()) != 0) {
+            throw FileError("cannot flush " + temporary + ": " + Reason());
+        }
+        if (!file.Close()) {
+            throw FileError("cannot close " + temporary + ": " + Reason());
+        }
+    } catch (const FileError&) {
+        std::remove(temporary.c_str());
+        throw;
     }
-    if (!file.Close()) {
-        throw FileError("cannot close " + temporary + ": " + Reason());
-    }
+    return temporary;
 }
 
-void AtomicFile::CommitTemporary(const std::string& path) {
-    const std::string temporary = TemporaryPath(path);
+void AtomicFile::CommitTemporary(const std::string& temporary, const std::string& path) {
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         throw FileError("cannot replace " + path + ": " + Reason());
     }
     SyncFolderOf(path);
 }
 
+bool AtomicFile::IsTemporaryName(std::string_view name) {
+    if (name.ends_with(".tmp")) {
+        return true;
+    }
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (mark == std::string_view::npos || mark == 0 ||
+        name.size() != mark + TemporaryMark.size() + TemporaryTailLength) {
+        return false;
+    }
+    const std::string_view tail = name.substr(mark + TemporaryMark.size());
+    return std::all_of(tail.begin(), tail.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && IsTemporaryName(entry.path().filename().string()) &&
+            std::filesystem::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 void AtomicFile::Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string temporary = WriteTemporary(path, bytes);
     try {
-        WriteTemporary(path, bytes);
-        CommitTemporary(path);
+        CommitTemporary(temporary, path);
     } catch (const FileError&) {
-        std::remove(TemporaryPath(path).c_str());
+        std::remove(temporary.c_str());
         throw;
     }
 }

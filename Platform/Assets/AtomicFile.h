@@ -8,19 +8,26 @@
 namespace Platform {
 
 // Replaces a file so that after a crash at any moment it holds either its old or its new
-// content, never a mix: the bytes go to a temporary file beside it, reach the disk, and are
-// renamed over the target. A temporary left by a crash is overwritten by the next replace of the
-// same file and is never read in its place.
+// content, never a mix: the bytes go to a temporary file of their own beside it, reach the
+// disk, and are renamed over the target. Every write has its own temporary, so two writers of
+// the same file never mix their bytes; a temporary left by a crash is never read in the
+// target's place and goes with RemoveStaleTemporaries.
 class AtomicFile {
 public:
     // Throws FileError naming the file when any step fails; the target is then unchanged.
     static void Replace(const std::string& path, std::span<const std::uint8_t> bytes);
     static void Replace(const std::string& path, std::string_view text);
 
-    // The two halves of Replace. A crash between them leaves the target as it was.
-    static void WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes);
-    static void CommitTemporary(const std::string& path);
-    static std::string TemporaryPath(const std::string& path);
+    // The two halves of Replace. WriteTemporary answers the temporary it wrote, a new file
+    // named path + ".tmp-" and six characters. A crash between them leaves the target as it was.
+    static std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes);
+    static void CommitTemporary(const std::string& temporary, const std::string& path);
+
+    // Whether a file name is one of those temporaries (or a ".tmp" of earlier versions).
+    static bool IsTemporaryName(std::string_view name);
+    // Deletes the temporaries that crashed writes left in folder, and answers how many. Only
+    // for a folder that no other writer uses at the same time.
+    static int RemoveStaleTemporaries(const std::string& folder);
 };
 
 }  // namespace Platform

@@ -48,7 +48,14 @@ void PackagedData::Mount(const std::string& path) {
         state.path.clear();
     }
     if (PHYSFS_mount(path.c_str(), nullptr, 0) == 0) {
-        throw FileError("cannot mount packaged data " + path + ": " + PhysFsLibrary::LastError());
+        // PhysicsFS says only "unsupported" for a file whose archive it cannot open.
+        const PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+        const char* reason = PHYSFS_getErrorByCode(code);
+        throw FileError("cannot mount packaged data " + path + ": " +
+                        (code == PHYSFS_ERR_UNSUPPORTED
+                             ? std::string("it is neither a folder nor a readable .zip archive "
+                                           "(the archive may be damaged)")
+                             : std::string(reason != nullptr ? reason : "unknown error")));
     }
     state.path = path;
     state.plainFolder = plainFolder;

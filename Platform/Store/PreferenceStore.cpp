@@ -11,25 +11,47 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <variant>
 
 namespace Platform {
 namespace {
 
 // The file is there but is not a store we can use: damaged, not a database at all, or a table
-// of another shape. Such a file is kept aside and replaced by a fresh store.
+// of another shape. Such a file is kept aside and replaced by a fresh store. Nothing else is:
+// a store that is busy, locked, read-only or on a full disk still holds the player's values.
 class UnusableStore : public PreferencesError {
 public:
     using PreferencesError::PreferencesError;
 };
 
-bool MeansUnusable(int code) {
+bool MeansDamaged(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// SQLite's own words, led by what they mean for the player's values.
+std::string Explain(sqlite3* db, int code) {
+    const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "it is in use by another program (" + detail + ")";
+        case SQLITE_READONLY:
+            return "it cannot be written, the file or its folder is read-only (" + detail + ")";
+        case SQLITE_FULL:
+            return "the disk is full (" + detail + ")";
+        case SQLITE_CANTOPEN:
+            return "it cannot be opened (" + detail + ")";
+        case SQLITE_IOERR:
+            return "the disk failed to read or write it (" + detail + ")";
+        default:
+            return detail;
+    }
 }
 
 [[noreturn]] void Fail(sqlite3* db, int code, const std::string& what) {
-    const std::string message = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-    if (MeansUnusable(code)) {
+    const std::string message = what + ": " + Explain(db, code);
+    if (MeansDamaged(code)) {
         throw UnusableStore(message);
     }
     throw PreferencesError(message);
@@ -68,17 +90,18 @@ struct PreferenceStore::Connection {
     Statement select;
     Statement upsert;
 
-    explicit Connection(const std::string& path) {
+    Connection(const std::string& path, int busyMilliseconds) {
         const int opened =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (opened != SQLITE_OK) {
-            const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+            const std::string reason = Explain(db, opened);
             sqlite3_close(db);
             db = nullptr;
             throw PreferencesError("cannot open preferences " + path + ": " + reason);
         }
         try {
-            sqlite3_busy_timeout(db, 2000);
+            // Another program holding the file for a moment is waited for, not taken as damage.
+            sqlite3_busy_timeout(db, busyMilliseconds);
             // FULL makes every committed write survive a power cut, not only a crash.
             Execute("PRAGMA journal_mode=WAL", path);
             Execute("PRAGMA synchronous=FULL", path);
@@ -86,6 +109,7 @@ struct PreferenceStore::Connection {
                 "CREATE TABLE IF NOT EXISTS preferences "
                 "(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
                 path);
+            CheckShape(path);
             CheckIntact(path);
             select = Prepare("SELECT value FROM preferences WHERE key = ?1", path);
             upsert = Prepare(
@@ -124,6 +148,27 @@ struct PreferenceStore::Connection {
         return Statement(statement);
     }
 
+    // A file that some other program made, with a table of that name but not our columns.
+    void CheckShape(const std::string& path) {
+        Statement columns = Prepare("PRAGMA table_info(preferences)", path);
+        bool hasKey = false;
+        bool hasValue = false;
+        int code = SQLITE_ROW;
+        while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
+            const std::string_view column = name != nullptr ? name : "";
+            hasKey = hasKey || column == "key";
+            hasValue = hasValue || column == "value";
+        }
+        if (code != SQLITE_DONE) {
+            Fail(db, code, "preferences " + path);
+        }
+        if (!hasKey || !hasValue) {
+            throw UnusableStore("preferences " + path +
+                                " holds a table \"preferences\" without the columns key and value");
+        }
+    }
+
     // A damaged page may only show when it is read; checking at open finds it before the game
     // relies on the values.
     void CheckIntact(const std::string& path) {
@@ -148,7 +193,7 @@ struct PreferenceStore::Connection {
         }
         if (code != SQLITE_DONE) {
             throw PreferencesError("cannot read preference \"" + std::string(key) +
-                                   "\": " + sqlite3_errmsg(db));
+                                   "\": " + Explain(db, code));
         }
         return false;
     }
@@ -158,7 +203,7 @@ struct PreferenceStore::Connection {
         const int code = sqlite3_step(upsert.get());
         if (code != SQLITE_DONE) {
             throw PreferencesError("cannot store preference \"" + std::string(key) +
-                                   "\": " + sqlite3_errmsg(db));
+                                   "\": " + Explain(db, code));
         }
     }
 };
@@ -181,27 +226,40 @@ void KeepAsideWithCompanions(const std::string& path, const std::string& reason)
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::string& path) : path_(path) {
+PreferenceStore::PreferenceStore(const std::string& path, int busyMilliseconds) : path_(path) {
     try {
-        connection_ = std::make_unique<Connection>(path);
+        connection_ = std::make_unique<Connection>(path, busyMilliseconds);
     } catch (const UnusableStore& unusable) {
         try {
             KeepAsideWithCompanions(path, unusable.what());
         } catch (const FileError& error) {
             throw PreferencesError(error.what());
         }
-        connection_ = std::make_unique<Connection>(path);
+        connection_ = std::make_unique<Connection>(path, busyMilliseconds);
     }
 }
 
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() {
+    StoreUnsaved();
+    if (!unsaved_.empty()) {
+        Log::Error(std::to_string(unsaved_.size()) +
+                   " change(s) of this run could not be stored in " + path_);
+    }
+}
 
 bool PreferenceStore::HasKey(std::string_view key) const {
+    if (unsaved_.contains(key)) {
+        return true;
+    }
     Use use(connection_->select.get());
     return connection_->Find(key);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    if (const auto held = unsaved_.find(key); held != unsaved_.end()) {
+        const int* value = std::get_if<int>(&held->second);
+        return value != nullptr ? *value : defaultValue;
+    }
     sqlite3_stmt* select = connection_->select.get();
     Use use(select);
     if (!connection_->Find(key) || sqlite3_column_type(select, 0) != SQLITE_INTEGER) {
@@ -213,6 +271,10 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
+    if (const auto held = unsaved_.find(key); held != unsaved_.end()) {
+        const std::string* value = std::get_if<std::string>(&held->second);
+        return value != nullptr ? *value : "";
+    }
     sqlite3_stmt* select = connection_->select.get();
     Use use(select);
     if (!connection_->Find(key) || sqlite3_column_type(select, 0) != SQLITE_TEXT) {
@@ -223,15 +285,46 @@ std::string PreferenceStore::GetString(std::string_view key) const {
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Use use(connection_->upsert.get());
-    sqlite3_bind_int64(connection_->upsert.get(), 2, value);
-    connection_->Store(key);
+    unsaved_.insert_or_assign(std::string(key), Value(value));
+    StoreUnsaved();
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Use use(connection_->upsert.get());
-    BindText(connection_->upsert.get(), 2, value);
-    connection_->Store(key);
+    unsaved_.insert_or_assign(std::string(key), Value(std::string(value)));
+    StoreUnsaved();
+}
+
+bool PreferenceStore::AllStored() const {
+    return unsaved_.empty();
+}
+
+void PreferenceStore::StoreUnsaved() {
+    while (!unsaved_.empty()) {
+        const auto next = unsaved_.begin();
+        sqlite3_stmt* upsert = connection_->upsert.get();
+        try {
+            Use use(upsert);
+            if (const int* number = std::get_if<int>(&next->second)) {
+                sqlite3_bind_int64(upsert, 2, *number);
+            } else {
+                BindText(upsert, 2, std::get<std::string>(next->second));
+            }
+            connection_->Store(next->first);
+        } catch (const PreferencesError& error) {
+            if (!failing_) {
+                failing_ = true;
+                Log::Error(std::string(error.what()) + "; " + std::to_string(unsaved_.size()) +
+                           " change(s) are kept for this run and stored as soon as " + path_ +
+                           " takes them");
+            }
+            return;
+        }
+        unsaved_.erase(next);
+    }
+    if (failing_) {
+        failing_ = false;
+        Log::Info("preferences " + path_ + " take changes again; every change is stored");
+    }
 }
 
 }  // namespace Platform

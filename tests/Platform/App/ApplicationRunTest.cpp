@@ -1,15 +1,21 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 
 #include <unistd.h>
 
 #include "../Render/RenderTestSupport.h"
 #include "Platform/App/Application.h"
+#include "Platform/Assets/DataFolderLock.h"
+#include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/Time.h"
 
@@ -40,8 +46,11 @@ protected:
         std::ofstream(root / relative, std::ios::binary) << text;
     }
 
-    int Run(std::vector<std::string> arguments) {
+    int Run(std::vector<std::string> arguments, std::function<void()> start = {}) {
         Application app("tessel", "0.1.0", "Shot", root.string());
+        if (start) {
+            app.OnStart(std::move(start));
+        }
         arguments.insert(arguments.end(), {"--data-dir", (root / "saves").string()});
         std::ostringstream out;
         std::ostringstream err;
@@ -119,6 +128,79 @@ TEST_F(ApplicationRun, TheTerminalShowsWarningsAndErrorsAndTheLogFilesKeepEveryt
     ASSERT_EQ(Run({"--screenshot", shot.string(), "--verbose"}), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), saved);
     EXPECT_EQ(logText("tessel.log"), saved);
+}
+
+bool Mentions(const LogCapture& log, std::string_view text) {
+    const auto lines = log.Lines();
+    return std::any_of(lines.begin(), lines.end(), [text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST_F(ApplicationRun, ASecondGameOnAFolderInUseIsTurnedAwayBeforeTouchingIt) {
+    const fs::path saves = root / "saves";
+    fs::create_directories(saves);
+    Write("saves/mapinfo1.txt.tmp-a1b2c3", "left by a crash");
+    {
+        const DataFolderLock firstGame(saves.string());
+        LogCapture log;
+        EXPECT_EQ(Run({"--headless", "--frames", "1"}), Application::ExitFailure);
+        EXPECT_TRUE(log.Contains("cannot use the data folder: the data folder " + saves.string() +
+                                 " is in use by another running game; close it first, or give "
+                                 "this one its own folder with --data-dir"))
+            << ::testing::PrintToString(log.Lines());
+        EXPECT_EQ(FilesIn(saves), std::vector<std::string>{"mapinfo1.txt.tmp-a1b2c3"});
+        EXPECT_THROW(DataFolderLock{saves.string()}, DataFolderInUseError);
+    }
+    EXPECT_EQ(Run({"--headless", "--frames", "1"}), 0);
+    EXPECT_FALSE(fs::exists(saves / "mapinfo1.txt.tmp-a1b2c3")) << "the crash's leftover goes";
+    const DataFolderLock nextGame(saves.string());
+}
+
+TEST_F(ApplicationRun, AHeadlessRunStopsCleanlyOnSigintAndSigterm) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        LogCapture log;
+        EXPECT_EQ(Run({"--headless", "--frames", "100000000"}, [signal] { std::raise(signal); }),
+                  Application::ExitSignalBase + signal);
+        EXPECT_LT(Time::frameCount(), 5);
+        EXPECT_TRUE(log.Contains(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"));
+    }
+    EXPECT_EQ(Run({"--headless", "--frames", "3"}), 0) << "the next run is not stopped";
+}
+
+TEST_F(ApplicationRun, FailuresSayWhatIsWrongInPlainWords) {
+    Write("damaged.zip", "PK\x03\x04 not really an archive");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::function<void()> start;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--assets", (root / "damaged.zip").string(), "--headless", "--frames", "1"},
+         {},
+         "it is neither a folder nor a readable .zip archive (the archive may be damaged)"},
+        {{"--headless", "--frames", "1"},
+         [] { throw std::runtime_error("the disk is full"); },
+         "cannot start tessel: the disk is full"},
+        {{"--headless", "--frames", "1000"}, [] { Application::FailHeadlessRun(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(Run(c.arguments, c.start), Application::ExitFailure);
+        if (c.says != nullptr) {
+            EXPECT_TRUE(Mentions(log, c.says)) << ::testing::PrintToString(log.Lines());
+        } else {
+            EXPECT_LT(Time::frameCount(), 5) << "a failed headless run stops at once";
+        }
+    }
 }
 
 TEST_F(ApplicationRun, HeadlessRunsTheFramesAndExits) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -16,13 +19,22 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+std::vector<std::string> FilesIn(const TemporaryFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(AtomicFile, ReplaceCreatesOrOverwritesAndLeavesNoTemporary) {
     TemporaryFolder folder;
     const std::string target = folder / "mapinfo1.txt";
     AtomicFile::Replace(target, std::string_view("first"));
     AtomicFile::Replace(target, std::string_view("2nd"));
     EXPECT_EQ(TemporaryFolder::ReadAll(target), "2nd");
-    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(target)));
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"mapinfo1.txt"});
 }
 
 // Each case stops where a crash could strike and checks what a restart would find.
@@ -40,37 +52,106 @@ TEST(AtomicFile, ACrashAtAnyPointLeavesTheOldOrTheNewContent) {
         const std::string target = folder.Write("mapinfo3.txt", oldContent);
         switch (c.stop) {
             case Stop::TemporaryHalfWritten:
-                folder.Write("mapinfo3.txt.tmp", newContent.substr(0, newContent.size() / 2));
+                folder.Write("mapinfo3.txt.tmp-a1B2c3",
+                             newContent.substr(0, newContent.size() / 2));
                 break;
             case Stop::TemporaryWritten:
                 AtomicFile::WriteTemporary(target, Bytes(newContent));
                 break;
             case Stop::Renamed:
-                AtomicFile::WriteTemporary(target, Bytes(newContent));
-                AtomicFile::CommitTemporary(target);
+                AtomicFile::CommitTemporary(AtomicFile::WriteTemporary(target, Bytes(newContent)),
+                                            target);
                 break;
         }
         EXPECT_EQ(TemporaryFolder::ReadAll(target), c.keepsOld ? oldContent : newContent)
             << "stopped at step " << static_cast<int>(c.stop);
 
-        // The next write after the restart takes the place of whatever the crash left.
+        // The restart clears what the crash left, and the next write takes the target's place.
+        EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path()), c.keepsOld ? 1 : 0);
         AtomicFile::Replace(target, std::string_view("after restart"));
         EXPECT_EQ(TemporaryFolder::ReadAll(target), "after restart");
-        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(target)));
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"mapinfo3.txt"});
     }
+}
+
+// Two games on one folder once shared one temporary and committed a torn record.
+TEST(AtomicFile, WritersOfTheSameFileNeverMixTheirBytes) {
+    TemporaryFolder folder;
+    const std::string target = folder / "mapinfo5.txt";
+    const std::string first = AtomicFile::WriteTemporary(target, Bytes(std::string(4000, 'a')));
+    const std::string second = AtomicFile::WriteTemporary(target, Bytes(std::string(10, 'b')));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(TemporaryFolder::ReadAll(first), std::string(4000, 'a'));
+    AtomicFile::CommitTemporary(second, target);
+    AtomicFile::CommitTemporary(first, target);
+    EXPECT_EQ(TemporaryFolder::ReadAll(target), std::string(4000, 'a'));
+
+    std::vector<std::thread> writers;
+    for (char letter = 'c'; letter < 'k'; ++letter) {
+        writers.emplace_back([&target, letter] {
+            const std::string content(3000 + letter, letter);
+            for (int round = 0; round < 20; ++round) {
+                AtomicFile::Replace(target, std::string_view(content));
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    const std::string last = TemporaryFolder::ReadAll(target);
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last, std::string(3000 + last.front(), last.front())) << "a torn file";
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"mapinfo5.txt"});
+}
+
+TEST(AtomicFile, OnlyTheGamesTemporariesCountAsStale) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"mapinfo1.txt.tmp-Ab3dE9", true},
+        {"mapinfo1.txt.tmp", true},
+        {"mapinfo1.txt", false},
+        {"preferences.sqlite-wal", false},
+        {"notes.tmp-ab", false},
+        {"mapinfo1.txt.tmp-ab/de!", false},
+        {".tmp-abcdef", false},
+        {"mapinfo1.txt.bad-1700000000123", false},
+    };
+    TemporaryFolder folder;
+    int temporaries = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(AtomicFile::IsTemporaryName(c.name), c.temporary) << c.name;
+        if (std::string_view(c.name).find('/') == std::string_view::npos) {
+            folder.Write(c.name, "x");
+            temporaries += c.temporary ? 1 : 0;
+        }
+    }
+    std::filesystem::create_directory(folder / "old.txt.tmp");
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path()), temporaries);
+    for (const Case& c : cases) {
+        if (std::string_view(c.name).find('/') == std::string_view::npos) {
+            EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.temporary) << c.name;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "old.txt.tmp")) << "only files go";
 }
 
 TEST(AtomicFile, AFailedReplaceNamesTheFileAndKeepsTheTarget) {
     TemporaryFolder folder;
-    const std::string target = folder.Write("kept.txt", "old");
-    std::filesystem::create_directory(AtomicFile::TemporaryPath(target));
+    // A folder with something in it cannot be renamed over.
+    const std::string target = folder / "kept";
+    std::filesystem::create_directory(target);
+    folder.Write("kept/inside.txt", "old");
     try {
         AtomicFile::Replace(target, std::string_view("new"));
         FAIL() << "expected a FileError";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("kept.txt"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("kept"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(TemporaryFolder::ReadAll(target), "old");
+    EXPECT_EQ(TemporaryFolder::ReadAll(folder / "kept/inside.txt"), "old");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"kept"}) << "no temporary is left";
     EXPECT_THROW(AtomicFile::Replace(folder / "missing/sub/file.txt", std::string_view("x")),
                  FileError);
 }

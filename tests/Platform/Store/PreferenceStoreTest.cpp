@@ -109,6 +109,92 @@ TEST(PreferenceStore, AStoreOfAnotherShapeIsKeptAside) {
     EXPECT_EQ(capture.Lines().size(), 1u);
 }
 
+int FilesKeptAside(const TemporaryFolder& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        count += entry.path().filename().string().find(".bad-") != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+// Another program's connection holding the file's write lock until it goes.
+class WriteLock {
+public:
+    WriteLock(const std::string& path, const char* journalMode) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        sqlite3_exec(db_, journalMode, nullptr, nullptr, nullptr);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() {
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A store that is only busy holds the player's values: it is waited for, what cannot be written
+// is kept and written once it can, and nothing is reset.
+TEST(PreferenceStore, AStoreInUseKeepsItsValuesAndTakesTheChangesLater) {
+    TemporaryFolder folder;
+    const std::string path = folder / "preferences.sqlite";
+    {
+        PreferenceStore store(path);
+        store.SetInt("coinAmount", 40);
+    }
+    PreferenceStore store(path, 20);
+    LogCapture capture(LogLevel::Info);
+    {
+        const WriteLock lock(path, "PRAGMA journal_mode=WAL");
+        EXPECT_EQ(store.GetInt("coinAmount"), 40);
+        store.SetInt("coinAmount", 45);
+        store.SetString("signInDate", "2024-03-02");
+        EXPECT_FALSE(store.AllStored());
+        EXPECT_EQ(store.GetInt("coinAmount"), 45) << "the run goes on with the change";
+        EXPECT_EQ(store.GetString("signInDate"), "2024-03-02");
+        EXPECT_TRUE(store.HasKey("signInDate"));
+    }
+    store.SetInt("useBomb", 1);
+    EXPECT_TRUE(store.AllStored());
+    ASSERT_EQ(capture.Lines().size(), 2u) << ::testing::PrintToString(capture.Lines());
+    EXPECT_NE(capture.Lines()[0].find("in use by another program"), std::string::npos)
+        << capture.Lines()[0];
+    EXPECT_NE(capture.Lines()[1].find("take changes again"), std::string::npos);
+
+    PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("coinAmount"), 45);
+    EXPECT_EQ(reopened.GetString("signInDate"), "2024-03-02");
+    EXPECT_EQ(reopened.GetInt("useBomb"), 1);
+    EXPECT_EQ(FilesKeptAside(folder), 0);
+}
+
+TEST(PreferenceStore, AStoreLockedAtOpenSaysSoAndIsNotReset) {
+    TemporaryFolder folder;
+    const std::string path = folder / "preferences.sqlite";
+    {
+        PreferenceStore store(path);
+        store.SetInt("refreshMap", 7);
+    }
+    {
+        // An older file in the rollback journal, which a writer locks against readers too.
+        const WriteLock lock(path, "PRAGMA journal_mode=DELETE");
+        try {
+            PreferenceStore store(path, 20);
+            ADD_FAILURE() << "opened a locked store";
+        } catch (const PreferencesError& error) {
+            EXPECT_NE(std::string(error.what()).find("in use by another program"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    PreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("refreshMap"), 7);
+    EXPECT_EQ(FilesKeptAside(folder), 0);
+}
+
 TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsAnError) {
     TemporaryFolder folder;
     EXPECT_THROW(PreferenceStore(folder / "missing/p.sqlite"), PreferencesError);

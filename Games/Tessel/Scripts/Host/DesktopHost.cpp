@@ -3,16 +3,28 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 
+#include "Games/Common/TesselData.h"
+#include "Games/Tessel/Scripts/Host/BridgeObjc.h"
+#include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
+#include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
 #include "Platform/App/Application.h"
+#include "Platform/App/Clipboard.h"
+#include "Platform/App/CommandLine.h"
+#include "Platform/App/WebBrowser.h"
+#include "Platform/App/WindowShake.h"
 #include "Platform/Assets/AtomicFile.h"
 #include "Platform/Assets/LocalFile.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Base/Md5.h"
 #include "Platform/Base/Random.h"
+#include "Platform/Core/GameObject.h"
 #include "Platform/Core/HostMessages.h"
+#include "Platform/Host/HttpPost.h"
 
 namespace TesselGame {
 namespace {
@@ -42,17 +54,6 @@ std::string NewUniqueId() {
     return id;
 }
 
-const std::string& TextArgument(const std::string& methodName, const HostArguments& args,
-                                std::size_t index) {
-    const std::string* text =
-        index < args.size() ? std::get_if<std::string>(&args[index]) : nullptr;
-    if (text == nullptr) {
-        throw std::invalid_argument("host method " + methodName + " expects a text as argument " +
-                                    std::to_string(index + 1));
-    }
-    return *text;
-}
-
 std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -73,9 +74,75 @@ bool IsAdConfig(const std::string& text) {
            number(std::string_view(text).substr(split + 1));
 }
 
+template <class T>
+const T& Argument(const std::string& methodName, const HostArguments& args, std::size_t index,
+                  const char* kind) {
+    const T* value = index < args.size() ? std::get_if<T>(&args[index]) : nullptr;
+    if (value == nullptr) {
+        throw std::invalid_argument("host method " + methodName + " expects " + kind +
+                                    " as argument " + std::to_string(index + 1));
+    }
+    return *value;
+}
+
+std::optional<DesktopAds> ParseAds(const std::string& text) {
+    if (text == "play") {
+        return DesktopAds::Play;
+    }
+    if (text == "auto") {
+        return DesktopAds::Auto;
+    }
+    if (text == "none") {
+        return DesktopAds::None;
+    }
+    if (text == "skip") {
+        return DesktopAds::Skip;
+    }
+    return std::nullopt;
+}
+
+// The callback proxy's own methods may throw (a handler's fault); the post's thread must not.
+void Answer(const std::shared_ptr<HttpCallBackInterface>& callback,
+            const Platform::HttpPost::Reply& reply) {
+    try {
+        if (reply.ok()) {
+            callback->onSuccess(reply.body);
+        } else {
+            callback->onFailure(reply.status, reply.body);
+        }
+    } catch (const std::exception& error) {
+        Platform::Log::Error(std::string("the reply handler failed: ") + error.what());
+    }
+}
+
+// A code the game has no texts for falls back to English, which the player should not have to
+// guess from the screen.
+void WarnOfUnknownLanguage(const std::string& requested) {
+    if (requested.empty()) {
+        return;
+    }
+    const std::string language = DesktopHost::LanguageFromLocale(requested);
+    if (language != "en" && TesselData::LanguageCode(language) == "en") {
+        Platform::Log::Warning("--lang " + requested +
+                               ": the game has no texts in that language and shows English "
+                               "(it knows en, zh_cn, zh_hk and zh_tw)");
+    }
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
+
+DesktopHost::~DesktopHost() {
+    std::vector<std::thread> posts;
+    {
+        std::lock_guard lock(mutex_);
+        posts.swap(posts_);
+    }
+    for (std::thread& post : posts) {
+        post.join();
+    }
+}
 
 std::string DesktopHost::LanguageFromLocale(std::string_view locale) {
     const std::size_t end = locale.find_first_of(".@");
@@ -101,6 +168,16 @@ std::string DesktopHost::SystemLocale() {
     return "";
 }
 
+std::optional<std::string> DesktopHost::LocalReply(const std::string& requestName) {
+    if (requestName == "adstatus") {
+        return R"({"response": {"showads": 1, "msg": ""}})";
+    }
+    if (requestName == "userbehavior") {
+        return R"({"response": {"showads": 0, "msg": "本机玩家"}})";
+    }
+    return std::nullopt;
+}
+
 void DesktopHost::Install(Platform::Application& app) {
     auto settings = std::make_shared<DesktopHostSettings>();
     app.AddFlag("--ad-config", "LIMITS",
@@ -112,13 +189,63 @@ void DesktopHost::Install(Platform::Application& app) {
                     settings->appConfig = value;
                     return "";
                 });
+    app.AddFlag("--ads", "MODE",
+                "test ads: play (close them yourself), auto (they close by themselves), none "
+                "(no ad to play) or skip (closed before the reward); default play",
+                [settings](const std::string& value) -> std::string {
+                    const std::optional<DesktopAds> mode = ParseAds(value);
+                    if (!mode) {
+                        return "expected play, auto, none or skip";
+                    }
+                    settings->ads = *mode;
+                    return "";
+                });
+    app.AddFlag("--ad-seconds", "S", "the test ads' countdown in whole seconds (default 5)",
+                [settings](const std::string& value) -> std::string {
+                    const auto seconds = Platform::CommandLine::ParseInt(value, 0, 3600);
+                    if (!seconds) {
+                        return "expected whole seconds from 0 to 3600";
+                    }
+                    settings->adSeconds = static_cast<float>(*seconds);
+                    return "";
+                });
+    app.AddFlag(
+        "--server", "URL",
+        "the server the game posts to, URL/adstatus and so on (default: a local policy "
+        "that allows every ad)",
+        [settings](const std::string& value) -> std::string {
+            std::string url = value;
+            while (!url.empty() && url.back() == '/') {
+                url.pop_back();
+            }
+            if (std::optional<std::string> problem = Platform::HttpPost::CheckAddress(url)) {
+                return *problem;
+            }
+            settings->server = url;
+            return "";
+        });
+    app.AddScriptCommand("settle", [] {
+        return std::function<bool()>([] {
+            auto host = std::dynamic_pointer_cast<DesktopHost>(currentActivity());
+            return host == nullptr || (!host->Busy() && !DesktopHostScreen::Showing());
+        });
+    });
     app.OnStart([&app, settings] {
         DesktopHostSettings chosen = *settings;
         chosen.language = app.options().language;
+        WarnOfUnknownLanguage(chosen.language);
         chosen.appToken = EnvironmentValue(AppTokenVariable);
         chosen.userOpenid = EnvironmentValue(UserOpenidVariable);
-        SetCurrentActivity(std::make_shared<DesktopHost>(std::move(chosen)));
+        auto host = std::make_shared<DesktopHost>(std::move(chosen));
+        SetCurrentActivity(host);
+        BridgeObjc::Reset();
+        DesktopHostScreen::Create(host);
     });
+}
+
+void DesktopHost::Uninstall() {
+    SetCurrentActivity(nullptr);
+    BridgeObjc::Reset();
 }
 
 std::optional<std::string> DesktopHost::TextMethod(const std::string& methodName) {
@@ -131,11 +258,13 @@ std::optional<std::string> DesktopHost::TextMethod(const std::string& methodName
     if (methodName == "getUniqueId") {
         return UniqueId();
     }
+    // The install's own tokens: the same on every run, unlike on every other install.
     if (methodName == "appToken") {
-        return settings_.appToken;
+        return !settings_.appToken.empty() ? settings_.appToken
+                                           : Platform::Md5::HexDigest("apptoken:" + UniqueId());
     }
     if (methodName == "userOpenid") {
-        return settings_.userOpenid;
+        return !settings_.userOpenid.empty() ? settings_.userOpenid : "desktop-" + UniqueId();
     }
     return std::nullopt;
 }
@@ -148,24 +277,96 @@ std::string DesktopHost::CallText(const std::string& methodName, const HostArgum
 }
 
 void DesktopHost::Call(const std::string& methodName, const HostArguments& args) {
-    if (methodName == "showRewardAds") {
-        RefuseAd(methodName, args, "noRewardAds");
-    } else if (methodName == "showInterstitialAds") {
-        RefuseAd(methodName, args, "noInterstitialAds");
+    if (methodName == "showRewardAds" || methodName == "showInterstitialAds") {
+        Ad(methodName, args);
     } else if (methodName == "marsHttpPost") {
-        Platform::Log::Info("marsHttpPost is not available yet: " +
-                            TextArgument(methodName, args, 0) + " is not sent");
-    } else if (methodName == "showBannerAds" || methodName == "removeBannerAds") {
-        Platform::Log::Info(methodName + " is not available yet");
+        Post(Argument<std::string>(methodName, args, 0, "a request name"),
+             Argument<HostFields>(methodName, args, 1, "the fields"),
+             Argument<std::shared_ptr<HttpCallBackInterface>>(methodName, args, 2,
+                                                              "a callback proxy"));
+    } else if (methodName == "showBannerAds") {
+        Argument<int>(methodName, args, 0, "a whole number");
+        Show({HostScreenRequest::ShowBanner, "", ""});
+    } else if (methodName == "removeBannerAds") {
+        Show({HostScreenRequest::RemoveBanner, "", ""});
     } else if (methodName == "vibrate") {
-        Platform::Log::Info("vibrate");
+        Platform::WindowShake::Start();
     } else if (methodName == "loadWebview") {
-        LoadWebview(TextArgument(methodName, args, 0));
+        LoadWebview(Argument<std::string>(methodName, args, 0, "a text"));
     } else if (methodName == "showUserInfo") {
-        Platform::Log::Info("showUserInfo: the desktop has no user-info screen yet");
+        Show({HostScreenRequest::UserInfo, "", ""});
     } else if (!TextMethod(methodName)) {
         throw std::invalid_argument("the host has no method " + methodName);
     }
+}
+
+void DesktopHost::SetClipboardText(const std::string& text) {
+    Platform::Clipboard::SetText(text);
+}
+
+void DesktopHost::Ad(const std::string& methodName, const HostArguments& args) {
+    const bool reward = methodName == "showRewardAds";
+    HostScreenRequest request{
+        reward ? HostScreenRequest::RewardAd : HostScreenRequest::InterstitialAd,
+        Argument<std::string>(methodName, args, 0, "a receiver's name"),
+        Argument<std::string>(methodName, args, 1, "an ads index")};
+    switch (settings_.ads) {
+        case DesktopAds::None:
+            Platform::HostMessages::Post(request.receiver,
+                                         reward ? "noRewardAds" : "noInterstitialAds", "");
+            break;
+        case DesktopAds::Skip:
+            Platform::HostMessages::Post(request.receiver, "adsClose", "");
+            break;
+        case DesktopAds::Play:
+        case DesktopAds::Auto:
+            Show(std::move(request));
+            break;
+    }
+}
+
+void DesktopHost::Show(HostScreenRequest request) {
+    std::lock_guard lock(mutex_);
+    screen_.push_back(std::move(request));
+}
+
+std::vector<HostScreenRequest> DesktopHost::TakeScreenRequests() {
+    std::lock_guard lock(mutex_);
+    std::vector<HostScreenRequest> taken;
+    taken.swap(screen_);
+    return taken;
+}
+
+bool DesktopHost::Busy() {
+    std::lock_guard lock(mutex_);
+    return postsInFlight_ > 0 || !screen_.empty();
+}
+
+// Each post has its thread, as a phone's network calls do, and its answer reaches the proxy
+// there; the fields (tokens among them) are never logged.
+void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
+                       std::shared_ptr<HttpCallBackInterface> callback) {
+    if (callback == nullptr) {
+        throw std::invalid_argument("marsHttpPost of " + requestName + " has no callback proxy");
+    }
+    const std::string url = settings_.server.empty() ? "" : settings_.server + "/" + requestName;
+    Platform::Log::Info("marsHttpPost " + requestName + " to " +
+                        (url.empty() ? std::string("the local policy") : url));
+    const double timeout = settings_.serverTimeoutSeconds;
+    std::lock_guard lock(mutex_);
+    ++postsInFlight_;
+    posts_.emplace_back([this, requestName, fields, callback, url, timeout] {
+        Platform::HttpPost::Reply reply;
+        if (url.empty()) {
+            const std::optional<std::string> local = LocalReply(requestName);
+            reply = local ? Platform::HttpPost::Reply{200, *local}
+                          : Platform::HttpPost::Reply{404, "no request " + requestName};
+        } else {
+            reply = Platform::HttpPost::Send(url, fields, timeout);
+        }
+        Answer(callback, reply);
+        --postsInFlight_;
+    });
 }
 
 // The text is the address, a comma and the page's title.
@@ -173,24 +374,17 @@ void DesktopHost::LoadWebview(const std::string& urlInfo) {
     const std::size_t comma = urlInfo.rfind(',');
     const std::string address = urlInfo.substr(0, comma);
     const std::string title = comma == std::string::npos ? "" : urlInfo.substr(comma + 1);
-    const std::string scheme = Lower(address.substr(0, address.find(':') + 1));
-    if (scheme != "http:" && scheme != "https:") {
+    if (!Platform::WebBrowser::IsWebAddress(address)) {
         Platform::Log::Warning("loadWebview refused " + address +
                                ": only http and https addresses open");
         return;
     }
     Platform::Log::Info("loadWebview " + title + ": " + address);
-}
-
-// The receiver hears at once, on the frame loop, that no ad can be played.
-void DesktopHost::RefuseAd(const std::string& methodName, const HostArguments& args,
-                           const char* noAdMessage) {
-    const std::string& receiver = TextArgument(methodName, args, 0);
-    Platform::Log::Info(methodName + " is not available yet");
-    Platform::HostMessages::Post(receiver, noAdMessage, "");
+    Platform::WebBrowser::Open(address);
 }
 
 std::string DesktopHost::UniqueId() {
+    std::lock_guard lock(mutex_);
     if (!uniqueId_.empty()) {
         return uniqueId_;
     }

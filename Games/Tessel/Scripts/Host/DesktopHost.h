@@ -1,8 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "Games/Tessel/Scripts/Host/HostActivity.h"
 
@@ -12,21 +17,48 @@ class Application;
 
 namespace TesselGame {
 
+// How the desktop answers an ad request.
+enum class DesktopAds {
+    // A test ad over the game with a countdown; the player closes it.
+    Play,
+    // The same, closing by itself when the countdown ends (tests, automatic play).
+    Auto,
+    // No ad can be played: "noRewardAds" / "noInterstitialAds".
+    None,
+    // Closed at once, before its reward.
+    Skip,
+};
+
 // What the desktop host answers with instead of the phone's activity and the maker's servers.
-// The tokens come from the player's environment, never from the program.
 struct DesktopHostSettings {
     // A language code ("zh_cn", "en"); empty for the system's locale.
     std::string language;
     // The ad limits, "30#60" (interstitial seconds, then reward seconds); empty for none.
     std::string appConfig;
+    // The tokens; empty for ones made from the install's id.
     std::string appToken;
     std::string userOpenid;
+    DesktopAds ads = DesktopAds::Play;
+    float adSeconds = 5.0f;
+    // The server's address, each post going to it + "/" + the request's name; empty for the
+    // local policy, which answers as the server would.
+    std::string server;
+    double serverTimeoutSeconds = 10.0;
 };
 
-// The host activity on the desktop. It answers the language, the ad configuration, the tokens
-// and a device id kept in the writable folder; it logs the calls that need the phone (vibration,
-// the user-info screen, web pages). Ads and server posts are not available yet: an ad request
-// is answered with the host message that no ad can be played.
+// Something the host shows over the game, which only the frame loop may make.
+struct HostScreenRequest {
+    enum Kind { RewardAd, InterstitialAd, ShowBanner, RemoveBanner, UserInfo };
+    Kind kind = RewardAd;
+    std::string receiver;
+    std::string adsIndex;
+};
+
+// The host activity on the desktop, as real as a phone's: ads are played over the game
+// (DesktopHostScreen draws them), posts go over HTTP on threads of their own and reach their
+// callback proxy on that thread, the tokens and the device id come from an id kept in the
+// writable folder (never logged), web pages open in the desktop's browser, a vibration shakes
+// the window and the clipboard is the desktop's. Every method may be called from any thread.
 class DesktopHost : public HostActivity {
 public:
     static constexpr const char* UniqueIdFile = "deviceUniqueId";
@@ -34,9 +66,19 @@ public:
     static constexpr const char* UserOpenidVariable = "TESSEL_USER_OPENID";
 
     explicit DesktopHost(DesktopHostSettings settings);
+    // Waits for the posts still in flight; each ends within the server's time-out.
+    ~DesktopHost() override;
 
     using HostActivity::Call;
     void Call(const std::string& methodName, const HostArguments& args) override;
+    // The desktop's clipboard.
+    void SetClipboardText(const std::string& text) override;
+
+    const DesktopHostSettings& settings() const { return settings_; }
+    // What the frame loop is to show, oldest first; taken once.
+    std::vector<HostScreenRequest> TakeScreenRequests();
+    // Whether a post is in flight or a request waits for the frame loop.
+    bool Busy();
 
     // A POSIX locale as a language code: "zh_CN.UTF-8" is "zh_cn", "zh_TW" "zh_tw", "zh_HK"
     // "zh_hk"; any other is its language part in lower case ("en_GB" is "en").
@@ -44,10 +86,15 @@ public:
     // The locale that names the language of messages: LC_ALL, else LC_MESSAGES, else LANG,
     // whichever is set first; empty when none is.
     static std::string SystemLocale();
+    // What the local policy answers to a request; nullopt for a request it does not know.
+    static std::optional<std::string> LocalReply(const std::string& requestName);
 
-    // Adds "--ad-config" to the app's flags and makes the desktop host the current activity when
-    // the app starts, with the "--lang" language and the tokens of the environment.
+    // Adds the host's flags ("--ad-config", "--ads", "--ad-seconds", "--server") and the script
+    // command "settle" (waits for posts and ads to be over) to the app, and makes the desktop
+    // host the current activity when the app starts, with its screen on the frame loop.
     static void Install(Platform::Application& app);
+    // Drops the current activity and the bridge's, ending the host once its posts are over.
+    static void Uninstall();
 
 protected:
     std::string CallText(const std::string& methodName, const HostArguments& args) override;
@@ -56,12 +103,18 @@ private:
     // The answer of a method with a text result; nullopt for any other method.
     std::optional<std::string> TextMethod(const std::string& methodName);
     std::string UniqueId();
+    void Post(const std::string& requestName, const HostFields& fields,
+              std::shared_ptr<HttpCallBackInterface> callback);
+    void Show(HostScreenRequest request);
+    void Ad(const std::string& methodName, const HostArguments& args);
     static void LoadWebview(const std::string& urlInfo);
-    static void RefuseAd(const std::string& methodName, const HostArguments& args,
-                         const char* noAdMessage);
 
-    DesktopHostSettings settings_;
+    const DesktopHostSettings settings_;
+    std::mutex mutex_;
     std::string uniqueId_;
+    std::vector<HostScreenRequest> screen_;
+    std::vector<std::thread> posts_;
+    std::atomic<int> postsInFlight_{0};
 };
 
 }  // namespace TesselGame

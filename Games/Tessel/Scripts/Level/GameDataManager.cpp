@@ -3,6 +3,7 @@
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Level/LevelMask.h"
 #include "Games/Tessel/Scripts/Level/MapInfoRecord.h"
+#include "Games/Tessel/Scripts/Level/PlayableBoard.h"
 #include "Games/Tessel/Scripts/Level/TileKindDeal.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Assets/AtomicFile.h"
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace TesselGame {
 namespace {
@@ -70,7 +73,126 @@ struct GridPlacement {
     }
 };
 
+std::map<int, MapInfo>& UnsavedResults() {
+    static std::map<int, MapInfo> results;
+    return results;
+}
+
+std::vector<int>& SetAsideLevels() {
+    static std::vector<int> levels;
+    return levels;
+}
+
+// A record that the player must hear about: it is moved out of the way, and the level will be
+// dealt afresh.
+void SetAside(int gameLevels, const std::string& path, const std::string& reason) {
+    std::string outcome;
+    try {
+        outcome = "kept as " + Platform::LocalFile::KeepAside(path);
+    } catch (const Platform::FileError& error) {
+        outcome = error.what();
+    }
+    Platform::Log::Error("level record " + path + " cannot be used (" + reason + "); " + outcome);
+    auto& levels = SetAsideLevels();
+    if (std::find(levels.begin(), levels.end(), gameLevels) == levels.end()) {
+        levels.push_back(gameLevels);
+    }
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : "; ") + part;
+    }
+    return text;
+}
+
+// Stores a mended record over the old one, a copy of which stays beside it for a person to look
+// at. When either write fails the old file stays as it was and the mend holds for this run.
+void StoreRepair(const std::string& path, const std::string& oldText, const MapInfo& repaired,
+                 const std::vector<std::string>& repairs) {
+    std::string outcome;
+    try {
+        const std::string aside = Platform::LocalFile::AsidePath(path);
+        Platform::AtomicFile::Replace(aside, std::string_view(oldText));
+        Platform::AtomicFile::Replace(path, MapInfoRecord::Encode(repaired));
+        outcome = "the old file kept as " + aside;
+    } catch (const Platform::FileError& error) {
+        outcome = std::string("mended for this run only: ") + error.what();
+    }
+    Platform::Log::Warning("level record " + path + " repaired (" + Joined(repairs) + "); " +
+                           outcome);
+}
+
 }  // namespace
+
+GameDataManager::LoadedRecord GameDataManager::LoadRecord(int gameLevels) {
+    const std::string path = MapInfoPersistencePath(gameLevels);
+    std::optional<std::string> text;
+    try {
+        text = Platform::LocalFile::Read(path, MapInfoRecord::MaxBytes);
+    } catch (const Platform::NotAGameFileError& error) {
+        SetAside(gameLevels, path, error.what());
+        return {};
+    } catch (const Platform::FileError& error) {
+        Platform::Log::Error(std::string("level record unreadable: ") + error.what());
+        return {std::nullopt, true, error.what()};
+    }
+    if (!text) {
+        return {};
+    }
+    std::vector<std::string> repairs;
+    MapInfo record;
+    try {
+        record = MapInfoRecord::Decode(*text, gameLevels, &repairs);
+    } catch (const RecordFormatError& problem) {
+        SetAside(gameLevels, path, problem.what());
+        return {};
+    }
+    if (const auto problem = PlayableBoard::Problem(record.m_blockBaseInfoList)) {
+        // The stars and the score stay; only the board is dealt again.
+        try {
+            record.m_blockBaseInfoList = DealFromLevelMap(gameLevels);
+            repairs.push_back(*problem + ", so the board was dealt again from " +
+                              LevelMapPath(gameLevels));
+        } catch (const std::exception& error) {
+            Platform::Log::Error("level record " + path + " cannot be played (" + *problem +
+                                 ") nor dealt again: " + error.what());
+            return {std::move(record), true, ""};
+        }
+    }
+    if (!repairs.empty()) {
+        StoreRepair(path, *text, record, repairs);
+    }
+    return {std::move(record), true, ""};
+}
+
+LevelMask::Grid GameDataManager::DealFromLevelMap(int gameLevels) {
+    const std::string mapPath = LevelMapPath(gameLevels);
+    const auto text = Platform::PackagedText::Read(mapPath, ScratchFilePath());
+    if (!text) {
+        throw LevelDataError("level map " + mapPath + " is missing from the packaged data");
+    }
+    LevelMask::Grid grid = LevelMask::ParsePlayable(*text, mapPath);
+    TileKindDeal::Deal(grid);
+    return grid;
+}
+
+std::optional<std::string> GameDataManager::StoreUnsavedResult(int gameLevels) {
+    auto& unsaved = UnsavedResults();
+    const auto found = unsaved.find(gameLevels);
+    if (found == unsaved.end()) {
+        return std::nullopt;
+    }
+    try {
+        Platform::AtomicFile::Replace(MapInfoPersistencePath(gameLevels),
+                                      MapInfoRecord::Encode(found->second));
+    } catch (const Platform::FileError& error) {
+        return error.what();
+    }
+    unsaved.erase(found);
+    return std::nullopt;
+}
 
 std::string GameDataManager::MapInfoPersistencePath(int gameLevels) {
     return Platform::WritableFolder::Path() + "/mapinfo" + std::to_string(gameLevels) + ".txt";
@@ -95,54 +217,80 @@ std::string GameDataManager::LevelMapPath(int gameLevels) {
 }
 
 void GameDataManager::PreloadGameMap(int gameLevels) {
-    const std::string recordPath = MapInfoPersistencePath(gameLevels);
-    // A record that exists but could not be read (rather than decoded) stays where it is: it may
-    // hold progress, so it is never dealt over.
-    if (BaseMapInfoByLevels(gameLevels) || Platform::LocalFile::Exists(recordPath)) {
+    if (UnsavedResults().contains(gameLevels)) {
+        StoreUnsavedResult(gameLevels);
         return;
     }
-    const std::string mapPath = LevelMapPath(gameLevels);
-    const auto text = Platform::PackagedText::Read(mapPath, ScratchFilePath());
-    if (!text) {
-        throw LevelDataError("level map " + mapPath + " is missing from the packaged data");
+    // A record that exists but could not be read (rather than decoded) stays where it is: it may
+    // hold progress, so it is never dealt over.
+    if (LoadRecord(gameLevels).stored) {
+        return;
     }
     MapInfo info;
     info.gameLevels = gameLevels;
-    info.m_blockBaseInfoList = LevelMask::Parse(*text, mapPath);
-    TileKindDeal::Deal(info.m_blockBaseInfoList);
-    Platform::AtomicFile::Replace(recordPath, MapInfoRecord::Encode(info));
+    info.m_blockBaseInfoList = DealFromLevelMap(gameLevels);
+    Platform::AtomicFile::Replace(MapInfoPersistencePath(gameLevels), MapInfoRecord::Encode(info));
 }
 
 std::optional<MapInfo> GameDataManager::BaseMapInfoByLevels(int gameLevels) {
-    const std::string path = MapInfoPersistencePath(gameLevels);
-    std::optional<std::string> text;
-    try {
-        text = Platform::LocalFile::Read(path);
-    } catch (const Platform::FileError& error) {
-        Platform::Log::Error(std::string("level record unreadable: ") + error.what());
-        return std::nullopt;
-    }
-    if (!text) {
-        return std::nullopt;
-    }
-    try {
-        return MapInfoRecord::Decode(*text, gameLevels);
-    } catch (const RecordFormatError& problem) {
-        std::string outcome;
-        try {
-            outcome = "kept as " + Platform::LocalFile::KeepAside(path);
-        } catch (const Platform::FileError& error) {
-            outcome = error.what();
+    if (UnsavedResults().contains(gameLevels)) {
+        StoreUnsavedResult(gameLevels);
+        const auto unsaved = UnsavedResults().find(gameLevels);
+        if (unsaved != UnsavedResults().end()) {
+            return unsaved->second;
         }
-        Platform::Log::Error("level record " + path + " cannot be used (" + problem.what() + "); " +
-                             outcome);
-        return std::nullopt;
     }
+    return LoadRecord(gameLevels).record;
+}
+
+MapInfo GameDataManager::PlayableMapInfo(int gameLevels) {
+    PreloadGameMap(gameLevels);
+    std::optional<MapInfo> record = BaseMapInfoByLevels(gameLevels);
+    const std::string level = "level " + std::to_string(gameLevels);
+    if (!record) {
+        const LoadedRecord loaded = LoadRecord(gameLevels);
+        throw LevelDataError(level + " cannot be opened: " +
+                             (loaded.unreadable.empty() ? "it has no record" : loaded.unreadable));
+    }
+    if (const auto problem = PlayableBoard::Problem(record->m_blockBaseInfoList)) {
+        throw LevelDataError(level + " cannot be played: " + *problem);
+    }
+    return std::move(*record);
 }
 
 void GameDataManager::UpdateMapInfo(const MapInfo& mapInfo) {
-    Platform::AtomicFile::Replace(MapInfoPersistencePath(mapInfo.gameLevels),
-                                  MapInfoRecord::Encode(mapInfo));
+    // Kept first, so that a failed write loses nothing: the result waits for the next chance.
+    UnsavedResults().insert_or_assign(mapInfo.gameLevels, mapInfo);
+    if (const auto failure = StoreUnsavedResult(mapInfo.gameLevels)) {
+        throw Platform::FileError(*failure);
+    }
+    StoreUnsavedResults();
+}
+
+bool GameDataManager::StoreUnsavedResults() {
+    std::vector<int> levels;
+    for (const auto& [level, record] : UnsavedResults()) {
+        levels.push_back(level);
+    }
+    for (const int level : levels) {
+        if (!StoreUnsavedResult(level)) {
+            Platform::Log::Info("the result of level " + std::to_string(level) + " is stored now");
+        }
+    }
+    return UnsavedResults().empty();
+}
+
+bool GameDataManager::HasUnsavedResults() {
+    return !UnsavedResults().empty();
+}
+
+std::vector<int> GameDataManager::TakeSetAsideLevels() {
+    return std::exchange(SetAsideLevels(), {});
+}
+
+void GameDataManager::ForgetUnsavedResults() {
+    UnsavedResults().clear();
+    SetAsideLevels().clear();
 }
 
 void GameDataManager::SetViewSource(std::function<ViewMetrics()> source) {

@@ -35,16 +35,38 @@ public:
     static std::string LevelMapPath(int gameLevels);
 
     // Makes sure the level has a record: the first time, reads its level map file, deals the
-    // kinds and writes the record. A level that has a readable record is left untouched. Throws
-    // LevelDataError for a missing, empty or ragged level map file (nothing is written then)
-    // and Platform::FileError when the record cannot be written.
+    // kinds and writes the record. A level that has a record is left untouched, also one that
+    // cannot be read this time (it may hold progress). Throws LevelDataError for a missing,
+    // empty, ragged or unplayable level map file (nothing is written then) and
+    // Platform::FileError when the record cannot be written.
     static void PreloadGameMap(int gameLevels);
-    // The stored record; nullopt when the level has none. A record that cannot be decoded also
-    // reads as absent: it is kept aside under another name and an error is logged, so the next
-    // PreloadGameMap deals the level afresh.
+    // The stored record; nullopt when the level has none or it cannot be read (logged). A result
+    // that could not be stored yet is answered in the file's place.
+    //
+    // A record is mended where that loses nothing the file holds, and the mend is stored with a
+    // copy of the old file kept beside it and a warning: a "gameLevels" other than the file's
+    // number, a cell whose row and column are not those of its place, and a board that cannot
+    // be played (a filled cell with no or an unknown animal, an animal without a partner),
+    // which is dealt again from the level map file with its stars and score kept. A record
+    // that cannot be decoded, or that is not a file of at most MapInfoRecord::MaxBytes, is kept
+    // aside under another name, an error is logged and the level is noted for
+    // TakeSetAsideLevels; the next PreloadGameMap deals the level afresh.
     static std::optional<MapInfo> BaseMapInfoByLevels(int gameLevels);
-    // Stores the record under mapInfo.gameLevels, replacing the earlier one atomically.
+    // PreloadGameMap and BaseMapInfoByLevels for a level about to be played. Throws
+    // LevelDataError, saying why in words for a log, when the level has no record that can be
+    // played, and whatever PreloadGameMap throws.
+    static MapInfo PlayableMapInfo(int gameLevels);
+    // Stores the record under mapInfo.gameLevels, replacing the earlier one atomically. When the
+    // write fails (a full disk) it throws Platform::FileError, and the record is kept to be
+    // answered by BaseMapInfoByLevels and stored at the next chance.
     static void UpdateMapInfo(const MapInfo& mapInfo);
+    // Tries again to store what UpdateMapInfo could not; true when nothing is left waiting.
+    static bool StoreUnsavedResults();
+    static bool HasUnsavedResults();
+    // The levels whose records were kept aside since the last call, each once.
+    static std::vector<int> TakeSetAsideLevels();
+    // Drops the waiting results and notes (a test's fresh folder).
+    static void ForgetUnsavedResults();
 
     // --- Board geometry (world units) ---
 
@@ -78,6 +100,20 @@ public:
     // True unless the last check-in was on today's local date.
     static bool canCheckIn();
     static void CheckIn();
+
+private:
+    struct LoadedRecord {
+        std::optional<MapInfo> record;
+        // A file stands at the record's path (read or not).
+        bool stored = false;
+        // Why it could not be read; empty when it was.
+        std::string unreadable;
+    };
+    static LoadedRecord LoadRecord(int gameLevels);
+    // The level map file of this screen, checked and dealt.
+    static std::vector<std::vector<BaseBlockInfo>> DealFromLevelMap(int gameLevels);
+    // The failure, or nullopt when the waiting result of the level is stored (or none waits).
+    static std::optional<std::string> StoreUnsavedResult(int gameLevels);
 };
 
 }  // namespace TesselGame

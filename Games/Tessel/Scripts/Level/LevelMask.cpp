@@ -8,6 +8,8 @@ namespace TesselGame {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// A message quotes at most this much of a bad field.
+constexpr std::size_t ShownFieldLength = 16;
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -24,12 +26,23 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<BaseBlockInfo> ParseRow(std::string_view line, int row) {
+std::string Where(std::string_view source) {
+    return "level map " + std::string(source);
+}
+
+std::vector<BaseBlockInfo> ParseRow(std::string_view line, int row, std::string_view source,
+                                    bool onlyZeroAndOne) {
     std::vector<BaseBlockInfo> cells;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = line.find(',', start);
         const std::string_view field = line.substr(start, comma - start);
+        if (onlyZeroAndOne && field != "0" && field != "1") {
+            throw LevelDataError(Where(source) + " line " + std::to_string(row + 1) + " field " +
+                                 std::to_string(cells.size() + 1) + ": \"" +
+                                 std::string(field.substr(0, ShownFieldLength)) +
+                                 "\" is neither 0 nor 1");
+        }
         BaseBlockInfo cell;
         cell.blockType = field == "1" ? BlockType_Fill : BlockType_None;
         cell.rowIndex = row;
@@ -42,26 +55,47 @@ std::vector<BaseBlockInfo> ParseRow(std::string_view line, int row) {
     }
 }
 
-}  // namespace
-
-LevelMask::Grid LevelMask::Parse(std::string_view text, std::string_view source) {
+LevelMask::Grid ReadGrid(std::string_view text, std::string_view source, bool onlyZeroAndOne) {
     if (text.starts_with(ByteOrderMark)) {
         text.remove_prefix(ByteOrderMark.size());
     }
     const auto lines = SplitLines(text);
     if (lines.empty()) {
-        throw LevelDataError("level map " + std::string(source) + " is empty");
+        throw LevelDataError(Where(source) + " is empty");
     }
-    Grid grid;
+    LevelMask::Grid grid;
     grid.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        grid.push_back(ParseRow(lines[i], static_cast<int>(i)));
+        grid.push_back(ParseRow(lines[i], static_cast<int>(i), source, onlyZeroAndOne));
         if (grid.back().size() != grid.front().size()) {
-            throw LevelDataError("level map " + std::string(source) + " line " +
-                                 std::to_string(i + 1) + ": " + std::to_string(grid.back().size()) +
-                                 " fields, expected " + std::to_string(grid.front().size()) +
-                                 " as on line 1");
+            throw LevelDataError(Where(source) + " line " + std::to_string(i + 1) + ": " +
+                                 std::to_string(grid.back().size()) + " fields, expected " +
+                                 std::to_string(grid.front().size()) + " as on line 1");
         }
+    }
+    return grid;
+}
+
+}  // namespace
+
+LevelMask::Grid LevelMask::Parse(std::string_view text, std::string_view source) {
+    return ReadGrid(text, source, false);
+}
+
+LevelMask::Grid LevelMask::ParsePlayable(std::string_view text, std::string_view source) {
+    Grid grid = ReadGrid(text, source, true);
+    int filled = 0;
+    for (const auto& row : grid) {
+        for (const BaseBlockInfo& cell : row) {
+            filled += cell.blockType == BlockType_Fill ? 1 : 0;
+        }
+    }
+    if (filled == 0) {
+        throw LevelDataError(Where(source) + " has no filled cell");
+    }
+    if (filled % 2 != 0) {
+        throw LevelDataError(Where(source) + " has " + std::to_string(filled) +
+                             " filled cells; tiles go in pairs, so a board needs an even number");
     }
     return grid;
 }

@@ -17,6 +17,10 @@ public:
     // Cells carry their row and column; no kinds yet. Throws LevelDataError naming source (the
     // file's path) when the text has no line or a line's field count differs from the first's.
     static Grid Parse(std::string_view text, std::string_view source);
+    // Parse for a board to deal: every field must also be "0" or "1", and the filled cells
+    // must pair up (an even number, at least two). A mask that breaks a rule would be dealt
+    // with a tile that has no partner and stored for good, so it throws LevelDataError instead.
+    static Grid ParsePlayable(std::string_view text, std::string_view source);
 };
 
 }  // namespace TesselGame

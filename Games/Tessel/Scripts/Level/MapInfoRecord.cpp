@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace TesselGame {
 namespace {
@@ -25,6 +26,11 @@ enum Key : unsigned {
 };
 constexpr unsigned RecordKeys = GridKey | GameLevelsKey | ScoreKey | StarKey;
 constexpr unsigned CellKeys = BlockTypeKey | AnimationNameKey | RowIndexKey | ColIndexKey;
+// Without these nothing can be played. An empty cell may have no "animationName"; a missing
+// level, score, stars or cell place is known from the file's name, a fresh level or the cell's
+// place in its row.
+constexpr unsigned NeededRecordKeys = GridKey;
+constexpr unsigned NeededCellKeys = BlockTypeKey;
 
 struct KeyName {
     Key key;
@@ -61,17 +67,32 @@ Key FirstMissing(unsigned wanted, unsigned seen) {
 // cost several times the parse itself.
 class RecordReader final : public nlohmann::json_sax<Json> {
 public:
-    explicit RecordReader(int expectedLevel) : expectedLevel_(expectedLevel) {}
+    explicit RecordReader(int expectedLevel) : expectedLevel_(expectedLevel) {
+        info_.gameLevels = expectedLevel;
+    }
 
-    MapInfo Finish(bool parsed) {
+    MapInfo Finish(bool parsed, std::vector<std::string>* repairs) {
         if (!problem_.empty()) {
             throw RecordFormatError(problem_);
         }
         if (!parsed || place_ != Place::Done) {
             throw RecordFormatError("not valid JSON");
         }
-        if (const Key missing = FirstMissing(RecordKeys, recordSeen_); missing != UnknownKey) {
+        if (const Key missing = FirstMissing(NeededRecordKeys, recordSeen_);
+            missing != UnknownKey) {
             throw RecordFormatError("the record has no \"" + std::string(NameOf(missing)) + "\"");
+        }
+        for (const KeyName& entry : KeyNames) {
+            if ((RecordKeys & entry.key) != 0 && (recordSeen_ & entry.key) == 0) {
+                repairs_.push_back("it had no \"" + std::string(entry.name) + "\"");
+            }
+        }
+        if (placedCells_ > 0) {
+            repairs_.push_back(std::to_string(placedCells_) +
+                               " cell(s) took their row and column from their place");
+        }
+        if (repairs != nullptr) {
+            *repairs = std::move(repairs_);
         }
         return std::move(info_);
     }
@@ -255,9 +276,8 @@ private:
         recordSeen_ |= key_;
         if (key_ == GameLevelsKey) {
             if (number_ != expectedLevel_) {
-                return Fail("it holds level " + std::to_string(number_));
+                repairs_.push_back("it held level " + std::to_string(number_));
             }
-            info_.gameLevels = number_;
         } else if (key_ == ScoreKey) {
             info_.scoreObtained = number_;
         } else {
@@ -295,15 +315,18 @@ private:
     }
 
     bool EndCell() {
-        if (const Key missing = FirstMissing(CellKeys, cellSeen_); missing != UnknownKey) {
+        if (const Key missing = FirstMissing(NeededCellKeys, cellSeen_); missing != UnknownKey) {
             return Fail(CellName() + " has no \"" + std::string(NameOf(missing)) + "\"");
         }
         auto& row = info_.m_blockBaseInfoList.back();
         const auto rowIndex = static_cast<std::int32_t>(info_.m_blockBaseInfoList.size() - 1);
         const auto colIndex = static_cast<std::int32_t>(row.size());
-        if (cell_.rowIndex != rowIndex || cell_.colIndex != colIndex) {
-            return Fail(CellName() + " says it is at " + std::to_string(cell_.rowIndex) + "," +
-                        std::to_string(cell_.colIndex));
+        // The board is drawn from the cells' places, so those win over what a cell says.
+        const bool placed = (cellSeen_ & RowIndexKey) != 0 && (cellSeen_ & ColIndexKey) != 0;
+        if (!placed || cell_.rowIndex != rowIndex || cell_.colIndex != colIndex) {
+            cell_.rowIndex = rowIndex;
+            cell_.colIndex = colIndex;
+            ++placedCells_;
         }
         row.push_back(std::move(cell_));
         place_ = Place::Row;
@@ -337,6 +360,8 @@ private:
     unsigned recordSeen_ = 0;
     unsigned cellSeen_ = 0;
     std::string problem_;
+    std::vector<std::string> repairs_;
+    int placedCells_ = 0;
 };
 
 }  // namespace
@@ -361,10 +386,11 @@ std::string MapInfoRecord::Encode(const MapInfo& info) {
     return record.dump();
 }
 
-MapInfo MapInfoRecord::Decode(std::string_view text, int expectedLevel) {
+MapInfo MapInfoRecord::Decode(std::string_view text, int expectedLevel,
+                              std::vector<std::string>* repairs) {
     RecordReader reader(expectedLevel);
     const bool parsed = Json::sax_parse(text, &reader);
-    return reader.Finish(parsed);
+    return reader.Finish(parsed, repairs);
 }
 
 }  // namespace TesselGame

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
 
@@ -20,12 +22,18 @@ public:
 // with null for a cell without a kind, so that tools and people can read and write it.
 class MapInfoRecord {
 public:
+    // Far above the largest record a board can make; a larger file is not a record.
+    static constexpr std::size_t MaxBytes = 1024u * 1024u;
+
     static std::string Encode(const MapInfo& info);
-    // Throws RecordFormatError unless the text is such an object with every field of the right
-    // type, a grid of at least one row whose rows all have row 0's length (at least one cell),
-    // every blockType 0 or 1, each cell's row and column matching its place, and gameLevels
-    // equal to expectedLevel. Keys it does not know are ignored.
-    static MapInfo Decode(std::string_view text, int expectedLevel);
+    // Throws RecordFormatError unless the text is such an object with a grid of at least one
+    // row whose rows all have row 0's length (at least one cell), every cell with a blockType
+    // of 0 or 1, and every field present of the right type. Keys it does not know are ignored,
+    // and an empty cell may have no "animationName". What can be mended without guessing is
+    // mended, each mend told in repairs: gameLevels becomes expectedLevel, a missing score or
+    // star count 0, and a cell's row and column those of its place.
+    static MapInfo Decode(std::string_view text, int expectedLevel,
+                          std::vector<std::string>* repairs = nullptr);
 };
 
 }  // namespace TesselGame

@@ -1,11 +1,10 @@
 #include "Games/Tessel/Scripts/LevelSelect/PlayPopupScript.h"
 
-#include <stdexcept>
-#include <string>
+#include <optional>
 
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
-#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/LevelSelect/PlayPopupObject.h"
+#include "Games/Tessel/Scripts/Scene/LevelGate.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
@@ -17,10 +16,10 @@ void PlayPopupScript::OpenPopup() {
         ShowPopup(*Platform::Instantiate(lockedPopupTemplate));
         return;
     }
-    GameDataManager::PreloadGameMap(gameLevels);
-    const std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(gameLevels);
+    // A level that cannot be played opens no popup: the player is told and stays on the map.
+    const std::optional<MapInfo> record = LevelGate::Open(gameLevels);
     if (!record) {
-        throw std::runtime_error("level " + std::to_string(gameLevels) + " has no record to show");
+        return;
     }
     Platform::GameObject* popup = Platform::Instantiate(showPopupTemplate);
     if (auto* playPopup = popup->GetComponent<PlayPopupObject>()) {

@@ -11,17 +11,22 @@
 #include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Play/FloatText.h"
 #include "Games/Tessel/Scripts/Play/GameCommon.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Games/Tessel/Scripts/Scene/StageOpening.h"
+#include "Platform/App/Application.h"
+#include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
+#include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Camera.h"
@@ -38,6 +43,7 @@ namespace {
 
 constexpr const char* LevelFormat = "<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>";
 constexpr const char* ScoreFormat = "<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>";
+constexpr const char* LevelMapScene = "LevelScene";
 constexpr float kSecondsPerTileUnit = 1.1f;  // two units a tile: 2.2 s per tile
 
 // The stars of a win from the share of time left on the ring.
@@ -145,12 +151,16 @@ void GameSceneManager::InitGameData() {
     Platform::Preferences::SetInt(PreferenceKeys::GameSuspendNum.name, 1);
     Platform::Log::Info("当前关卡:" + std::to_string(gameLevels));
 
-    GameDataManager::PreloadGameMap(gameLevels);
-    std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(gameLevels);
-    if (!record) {
-        throw std::runtime_error("level " + std::to_string(gameLevels) + " has no record");
+    try {
+        mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
+    } catch (const LevelDataError& error) {
+        LevelUnavailable(error.what());
+        return;
+    } catch (const Platform::FileError& error) {
+        LevelUnavailable(error.what());
+        return;
     }
-    mapInfo = std::move(*record);
+    levelUnavailable_ = false;
     board = Board(GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
                                                            marginTop, marginBottom));
     BuildTiles();
@@ -159,6 +169,16 @@ void GameSceneManager::InitGameData() {
     const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
     targetPlayTime = static_cast<float>(filled * 2) * kSecondsPerTileUnit;
     ShowHeaderSlots();
+}
+
+// The player hears why on the level map and chooses again; a run without a player fails.
+void GameSceneManager::LevelUnavailable(const std::string& reason) {
+    levelUnavailable_ = true;
+    Platform::Log::Error(reason);
+    PlayerNotices::Post(PlayerNotices::Text("levelUnavailable", std::to_string(gameLevels)),
+                        LevelMapScene);
+    Platform::Application::FailHeadlessRun();
+    Platform::SceneManager::LoadSceneAsync(LevelMapScene);
 }
 
 void GameSceneManager::BuildTiles() {
@@ -221,6 +241,9 @@ void GameSceneManager::Start() {
     gameStatus = GameStatus::OpeningAnimation;
     bottomBar->SetActive(false);
     topBar->SetActive(false);
+    if (levelUnavailable_) {
+        return;
+    }
     PlayOpeningAnimation();
     if (auto* canvas = Platform::GameObject::Find("Canvas")) {
         Platform::Log::Info("ddd:" +
@@ -280,6 +303,9 @@ void GameSceneManager::FillBlockToScene(bool isUpdate) {
 }
 
 void GameSceneManager::Update() {
+    if (levelUnavailable_) {
+        return;
+    }
     CheckGameStatus();
     if (gameStatus != GameStatus::Normal) {
         return;
@@ -320,25 +346,32 @@ void GameSceneManager::GameWin() {
     mapInfo.starObtained = StarsForTimeLeft(timeLeft);
     try {
         GameDataManager::UpdateMapInfo(mapInfo);
-    } catch (const std::exception& error) {
-        // The player still sees the win; the record keeps its earlier result.
+    } catch (const Platform::FileError& error) {
+        // The player still sees the win, and the result waits to be stored at the next chance.
         Platform::Log::Error("cannot store the result of level " + std::to_string(gameLevels) +
-                             ": " + error.what());
+                             " (" + error.what() + "); it is kept and stored at the next chance");
+        PlayerNotices::Post(PlayerNotices::Text("resultNotSaved", ""));
     }
-    ShowEndOfLevelPopup(winTemplateObject, true);
+    ShowEndOfLevelPopup(winTemplateObject, true, mapInfo.scoreObtained, mapInfo.starObtained);
 }
 
 void GameSceneManager::GameLose() {
-    ShowEndOfLevelPopup(loseTemplateObject, false);
+    ShowEndOfLevelPopup(loseTemplateObject, false, currentScore, 0);
 }
 
-void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won) {
+void GameSceneManager::ShowWinPopup(std::int32_t score, std::int32_t stars) {
+    gameStatus = GameStatus::Popup;
+    ShowEndOfLevelPopup(winTemplateObject, true, score, stars);
+}
+
+void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
+                                           std::int32_t score, std::int32_t stars) {
     Platform::GameObject* popup = Platform::Instantiate(popupTemplate);
     if (auto* status = popup->GetComponent<GamePopStatus>()) {
         status->showStarAchievement = won;
-        status->currentScore = won ? mapInfo.scoreObtained : currentScore;
+        status->currentScore = score;
         if (won) {
-            status->starObtained = mapInfo.starObtained;
+            status->starObtained = stars;
         }
     }
     GameCommon::ShowPopupObject(*popup);

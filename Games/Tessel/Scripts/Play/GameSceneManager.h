@@ -121,6 +121,11 @@ public:
     void ShowExchangeView(GamePropStatus type);
     void GameWin();
     void GameLose();
+    // Opens the win popup with these figures and stores nothing: a screenshot's popup.
+    void ShowWinPopup(std::int32_t score, std::int32_t stars);
+    // False when the level's data could not be opened: the player is told and sent back to the
+    // level map, and the screen shows no board.
+    bool levelOpened() const { return !levelUnavailable_; }
     void GamePause();
     // A UI rectangle in world units: its lower-left corner and its scaled size.
     static Platform::Rect GetWorldRect(Platform::RectTransform& rectTransform);
@@ -164,7 +169,9 @@ private:
     // count is used up.
     bool ToolAvailable(int count, GamePropStatus type);
     void DropSelection();
-    void ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won);
+    void ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
+                             std::int32_t score, std::int32_t stars);
+    void LevelUnavailable(const std::string& reason);
     Platform::Vector3 TileWorldPosition(const BlockInfo& block);
 
     Platform::Routine LineAnimation(std::vector<Platform::Vector3> pointVectorList,
@@ -174,6 +181,7 @@ private:
 
     // One per cell of board, same rows and columns.
     std::vector<std::vector<BlockTile>> tiles_;
+    bool levelUnavailable_ = false;
 };
 
 }  // namespace TesselGame

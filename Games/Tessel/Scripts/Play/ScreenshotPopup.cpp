@@ -29,9 +29,10 @@ void ScreenshotPopup::Update() {
         return;
     }
     Platform::GameObject::Destroy(&gameObject());
+    // Shown as a player would see them, but nothing of it is stored: the player's record and
+    // stars stay as they are.
     if (popup == "win") {
-        game->currentScore = 4200;
-        game->GameWin();
+        game->ShowWinPopup(4200, 3);
     } else if (popup == "lose") {
         game->currentScore = 1800;
         game->GameLose();

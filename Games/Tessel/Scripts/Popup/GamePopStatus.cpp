@@ -6,6 +6,7 @@
 #include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Scene/LevelGate.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Render/Resources.h"
@@ -59,6 +60,10 @@ void GamePopStatus::NextLevel() {
     const int level = Platform::Preferences::GetInt(key.name, key.absentDefault);
     if (level >= GameDataManager::LastLevel) {
         ChooseLevel();
+        return;
+    }
+    // A next level that cannot be played keeps the player on this popup, told why.
+    if (!LevelGate::Open(level + 1)) {
         return;
     }
     Platform::Preferences::SetInt(key.name, level + 1);

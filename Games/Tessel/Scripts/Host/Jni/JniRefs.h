@@ -49,8 +49,13 @@ public:
     GlobalRef(JavaVM* vm, JNIEnv* env, T local)
         : vm_(vm), ref_(static_cast<T>(env->NewGlobalRef(local))) {}
     ~GlobalRef() {
-        if (ref_ != nullptr) {
+        if (ref_ == nullptr) {
+            return;
+        }
+        try {
             JniThread::Env(vm_)->DeleteGlobalRef(ref_);
+        } catch (const JniError&) {
+            // A VM that refuses the thread keeps the reference: better than ending the program.
         }
     }
     GlobalRef(GlobalRef&& other) noexcept

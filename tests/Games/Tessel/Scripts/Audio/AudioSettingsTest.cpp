@@ -70,7 +70,8 @@ TEST_P(FirstScreen, StartsTheMusic) {
     EXPECT_FLOAT_EQ(Music().volume(), GameData::BackgroundBgVolume());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FirstScreen, testing::Values("HomeScene", "GameScene"));
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstScreen,
+                         testing::Values("HomeScene", "LevelScene", "GameScene"));
 
 TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
     Open("HomeScene");
@@ -151,6 +152,14 @@ TEST_F(AudioSettings, SavingWhereTheSceneHasNoAudioButtonsStillStoresTheValues) 
     Press(std::string(Settings) + "/Buttons/Save");
     EXPECT_EQ(Stored("bgm_on"), 0);
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(AudioSettings, WithoutAnAudioManagerTheEffectsStillFollowTheStoredSwitch) {
+    Platform::Preferences::SetInt("actionmusic_on", 0);
+    Platform::Preferences::SetInt("bgm_on", 1);
+    EXPECT_THROW(GameData::UpdateTesselVolume(), std::runtime_error);
+    EXPECT_FLOAT_EQ(Effects(), 0.0f);
+    EXPECT_EQ(Stored("bgm_on"), 1);
 }
 
 using LabelCase = std::tuple<const char*, std::array<const char*, 6>>;

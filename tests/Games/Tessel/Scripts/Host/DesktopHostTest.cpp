@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
+#include "Platform/App/Application.h"
+#include "Platform/App/Clipboard.h"
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Base/Log.h"
@@ -103,19 +107,60 @@ protected:
     Platform::Testing::TemporaryFolder writable;
 };
 
-TEST_F(DesktopHostTest, AnswersTheSettingsAndNeverLogsTheTokens) {
+// A language the game has no texts for is said out loud, not shown silently in English.
+TEST(DesktopHostLocale, AnUnknownLangIsWarnedAbout) {
+    const Platform::Testing::TemporaryFolder folder;
+    folder.Write("data/Layouts/Empty.json", R"({"objects": []})");
+    const struct {
+        const char* lang;
+        bool warned;
+    } cases[] = {{"xx", true},     {"de_DE", true},  {"zh", true},
+                 {"en_GB", false}, {"zh_TW", false}, {"zh_cn", false}};
+    for (const auto& c : cases) {
+        Platform::Application app("tessel", "0", "Empty", folder / "data");
+        DesktopHost::Install(app);
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(app.ParseArguments({"--lang", c.lang, "--headless", "--frames", "1", "--data-dir",
+                                      folder / "saves"},
+                                     out, err),
+                  std::nullopt);
+        Platform::LogCapture log(Platform::LogLevel::Warning);
+        EXPECT_EQ(app.Run(), 0) << c.lang;
+        DesktopHost::Uninstall();
+        const std::string warning = std::string("--lang ") + c.lang +
+                                    ": the game has no texts in that language and shows English "
+                                    "(it knows en, zh_cn, zh_hk and zh_tw)";
+        EXPECT_EQ(log.Contains(warning), c.warned) << ::testing::PrintToString(log.Lines());
+    }
+}
+
+TEST_F(DesktopHostTest, TheTokensComeFromTheInstallAndAreNeverLogged) {
     Platform::LogCapture log;
-    DesktopHost host({.appConfig = "30#60", .appToken = "token-4711", .userOpenid = "openid-0815"});
-    EXPECT_EQ(host.Call<std::string>("appConfig", {}), "30#60");
-    EXPECT_EQ(host.Call<std::string>("appToken", {}), "token-4711");
-    EXPECT_EQ(host.Call<std::string>("userOpenid", {}), "openid-0815");
-    host.Call("marsHttpPost", {std::string("adstatus"),
-                               HostFields{{"apptoken", "token-4711"}, {"openid", "openid-0815"}},
-                               std::shared_ptr<HttpCallBackInterface>()});
-    EXPECT_EQ(DesktopHost(DesktopHostSettings{}).Call<std::string>("appConfig", {}), "");
+    DesktopHost chosen(
+        {.appConfig = "30#60", .appToken = "token-4711", .userOpenid = "openid-0815"});
+    EXPECT_EQ(chosen.Call<std::string>("appConfig", {}), "30#60");
+    EXPECT_EQ(chosen.Call<std::string>("appToken", {}), "token-4711");
+    EXPECT_EQ(chosen.Call<std::string>("userOpenid", {}), "openid-0815");
+    auto callback = std::make_shared<HttpCallBackInterface>();
+    chosen.Call("marsHttpPost",
+                {std::string("adstatus"),
+                 HostFields{{"apptoken", "token-4711"}, {"openid", "openid-0815"}}, callback});
+
+    DesktopHost install(DesktopHostSettings{});
+    EXPECT_EQ(install.Call<std::string>("appConfig", {}), "");
+    const std::string id = install.Call<std::string>("getUniqueId", {});
+    const std::string token = install.Call<std::string>("appToken", {});
+    const std::string openid = install.Call<std::string>("userOpenid", {});
+    EXPECT_EQ(token.size(), 32u);
+    EXPECT_NE(token, id);
+    EXPECT_NE(openid.find(id), std::string::npos);
+    EXPECT_EQ(DesktopHost(DesktopHostSettings{}).Call<std::string>("appToken", {}), token)
+        << "the same install made another token";
     for (const std::string& line : log.Lines()) {
         EXPECT_EQ(line.find("4711"), std::string::npos) << line;
         EXPECT_EQ(line.find("0815"), std::string::npos) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
     }
 }
 
@@ -153,10 +198,11 @@ TEST_F(DesktopHostTest, WebPagesOpenOnlyForWebAddresses) {
          {Case{"https://example.com/mobiles.40,用户协议", true},
           Case{"HTTP://example.com/mobiles.39,隐私政策", true},
           Case{"file:///etc/passwd,用户协议", false}, Case{"javascript:alert(1),x", false},
-          Case{"example.com/page,title", false}}) {
+          Case{"example.com/page,title", false}, Case{"https://,title", false},
+          Case{"https://example.com/a b,title", false}}) {
         Platform::LogCapture log;
         host.Call("loadWebview", {std::string(c.urlInfo)});
-        ASSERT_EQ(log.Lines().size(), 1u) << c.urlInfo;
+        ASSERT_FALSE(log.Lines().empty()) << c.urlInfo;
         EXPECT_EQ(log.Lines().front().starts_with("loadWebview refused"), !c.opens) << c.urlInfo;
     }
 }
@@ -166,7 +212,21 @@ TEST_F(DesktopHostTest, UnknownMethodsAndWrongArgumentsFail) {
     EXPECT_THROW(host.Call("showFireworks", {}), std::invalid_argument);
     EXPECT_THROW(host.Call<std::string>("vibrate", {}), std::invalid_argument);
     EXPECT_THROW(host.Call("showRewardAds", {1}), std::invalid_argument);
+    EXPECT_THROW(host.Call("showRewardAds", {std::string("GameExchange")}), std::invalid_argument);
+    EXPECT_THROW(host.Call("showBannerAds", {std::string("1")}), std::invalid_argument);
     EXPECT_THROW(host.Call("loadWebview", {}), std::invalid_argument);
+    EXPECT_THROW(host.Call("marsHttpPost", {std::string("adstatus"), HostFields{}}),
+                 std::invalid_argument);
+    EXPECT_THROW(host.Call("marsHttpPost", {std::string("adstatus"), HostFields{},
+                                            std::shared_ptr<HttpCallBackInterface>()}),
+                 std::invalid_argument);
+    EXPECT_FALSE(host.Busy());
+}
+
+TEST_F(DesktopHostTest, TheClipboardIsTheDesktops) {
+    DesktopHost host(DesktopHostSettings{});
+    host.SetClipboardText("用户id:小熊猫");
+    EXPECT_EQ(Platform::Clipboard::Text(), "用户id:小熊猫");
 }
 
 // Notes the host messages it gets.
@@ -174,22 +234,47 @@ class Receiver : public Platform::Behaviour {
 public:
     std::vector<std::string> heard;
     Receiver() {
-        for (const char* message : {"noRewardAds", "noInterstitialAds"}) {
+        for (const char* message :
+             {"noRewardAds", "noInterstitialAds", "onReward", "interstitialAdShow", "adsClose"}) {
             RegisterMessage(message,
                             [this, message](const std::string&) { heard.push_back(message); });
         }
     }
 };
 
-TEST_F(DesktopHostTest, AnAdRequestIsAnsweredOnTheFrameLoopThatNoAdCanBePlayed) {
-    Platform::FrameLoop loop;
-    auto* receiver = Platform::GameObject::Create("GameExchange")->AddComponent<Receiver>();
-    DesktopHost host(DesktopHostSettings{});
+TEST_F(DesktopHostTest, WithoutAdsOrSkippingThemTheReceiverHearsOnTheFrameLoop) {
+    struct Case {
+        DesktopAds ads;
+        std::vector<std::string> heard;
+    };
+    for (const Case& c : {Case{DesktopAds::None, {"noRewardAds", "noInterstitialAds"}},
+                          Case{DesktopAds::Skip, {"adsClose", "adsClose"}}}) {
+        Platform::FrameLoop loop;
+        auto* receiver = Platform::GameObject::Create("GameExchange")->AddComponent<Receiver>();
+        DesktopHost host({.ads = c.ads});
+        host.Call("showRewardAds", {std::string("GameExchange"), std::string("GamePropBomb")});
+        host.Call("showInterstitialAds", {std::string("GameExchange"), std::string("")});
+        EXPECT_TRUE(receiver->heard.empty()) << "answered outside the frame loop";
+        loop.Run(1);
+        EXPECT_EQ(receiver->heard, c.heard);
+        EXPECT_TRUE(host.TakeScreenRequests().empty()) << "an ad was to be shown";
+    }
+}
+
+TEST_F(DesktopHostTest, ShownAdsBannersAndThePlayersPanelGoToTheFrameLoop) {
+    DesktopHost host({.ads = DesktopAds::Auto});
     host.Call("showRewardAds", {std::string("GameExchange"), std::string("GamePropBomb")});
-    host.Call("showInterstitialAds", {std::string("GameExchange"), std::string("")});
-    EXPECT_TRUE(receiver->heard.empty()) << "answered outside the frame loop";
-    loop.Run(1);
-    EXPECT_EQ(receiver->heard, (std::vector<std::string>{"noRewardAds", "noInterstitialAds"}));
+    host.Call("showBannerAds", {1});
+    host.Call("showUserInfo", {});
+    EXPECT_TRUE(host.Busy());
+    const std::vector<HostScreenRequest> requests = host.TakeScreenRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].kind, HostScreenRequest::RewardAd);
+    EXPECT_EQ(requests[0].receiver, "GameExchange");
+    EXPECT_EQ(requests[0].adsIndex, "GamePropBomb");
+    EXPECT_EQ(requests[1].kind, HostScreenRequest::ShowBanner);
+    EXPECT_EQ(requests[2].kind, HostScreenRequest::UserInfo);
+    EXPECT_FALSE(host.Busy());
 }
 
 }  // namespace

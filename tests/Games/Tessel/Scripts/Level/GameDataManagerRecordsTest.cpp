@@ -2,12 +2,19 @@
 
 #include "Games/Tessel/Scripts/Level/GameFolders.h"
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
+#include "Games/Tessel/Scripts/Level/LevelMask.h"
+#include "Games/Tessel/Scripts/Level/MapInfoRecord.h"
+#include "Games/Tessel/Scripts/Level/PlayableBoard.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/Screen.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace TesselGame {
 namespace {
@@ -107,42 +114,163 @@ TEST_F(LevelRecords, EachWinReplacesScoreAndStarsAndKeepsTheGrid) {
     EXPECT_EQ(stored.m_blockBaseInfoList, dealt.m_blockBaseInfoList);
 }
 
-TEST_F(LevelRecords, AnUndecodableRecordIsKeptAsideAndTheLevelDealtAfresh) {
+// Whatever stands at a record's path that cannot be a record goes aside whole, the player is
+// told (once), and the level is dealt afresh: never a hang, an endless read or a crash.
+TEST_F(LevelRecords, WhatCannotBeARecordIsKeptAsideAndTheLevelDealtAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"undecodable text",
+         [this](const std::string&) {
+             folders_.writable.Write("mapinfo4.txt", "{\"gameLevels\": 4, ");
+         },
+         "not valid JSON"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "it is a folder"},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link to an endless device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+        {"a file far larger than any record",
+         [this](const std::string&) {
+             folders_.writable.Write("mapinfo4.txt", std::string(MapInfoRecord::MaxBytes + 1, ' '));
+         },
+         "larger than"},
+    };
     folders_.WriteMap("iPhone", 4, "1,1\n");
-    const std::string path = folders_.writable.Write("mapinfo4.txt", "{\"gameLevels\": 4, ");
-    {
-        Platform::LogCapture capture(Platform::LogLevel::Error);
-        EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(4), std::nullopt);
-        ASSERT_EQ(capture.Lines().size(), 1u);
-        const std::string line = capture.Lines()[0];
-        EXPECT_TRUE(line.starts_with("level record " + path + " cannot be used (not valid JSON)"))
-            << line;
+    for (const Case& c : cases) {
+        const std::string path = GameDataManager::MapInfoPersistencePath(4);
+        std::filesystem::remove(path);
+        c.make(path);
+        {
+            Platform::LogCapture capture(Platform::LogLevel::Error);
+            EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(4), std::nullopt) << c.name;
+            ASSERT_EQ(capture.Lines().size(), 1u) << c.name;
+            EXPECT_TRUE(
+                capture.Lines()[0].starts_with("level record " + path + " cannot be used ("))
+                << capture.Lines()[0];
+            EXPECT_NE(capture.Lines()[0].find(c.reason), std::string::npos) << capture.Lines()[0];
+        }
+        EXPECT_EQ(GameDataManager::TakeSetAsideLevels(), std::vector<int>{4}) << c.name;
+        EXPECT_EQ(GameDataManager::TakeSetAsideLevels(), std::vector<int>{}) << "told once";
+        GameDataManager::PreloadGameMap(4);
+        EXPECT_TRUE(GameDataManager::BaseMapInfoByLevels(4).has_value()) << c.name;
+        std::filesystem::remove(path);
     }
-    EXPECT_FALSE(std::filesystem::exists(path));
     const auto files = FilesIn(folders_.writable.Path());
-    const auto aside = std::find_if(files.begin(), files.end(), [](const std::string& name) {
-        return name.starts_with("mapinfo4.txt.bad-");
-    });
-    ASSERT_NE(aside, files.end());
-    EXPECT_EQ(TemporaryFolder::ReadAll(folders_.writable / *aside), "{\"gameLevels\": 4, ");
-
-    GameDataManager::PreloadGameMap(4);
-    ASSERT_TRUE(GameDataManager::BaseMapInfoByLevels(4).has_value());
+    EXPECT_EQ(std::count_if(
+                  files.begin(), files.end(),
+                  [](const std::string& name) { return name.starts_with("mapinfo4.txt.bad-"); }),
+              static_cast<long>(std::size(cases)))
+        << "each is kept for a person to look at";
 }
 
-TEST_F(LevelRecords, PreloadReplacesAnUndecodableRecordButNeverAnUnreadableOne) {
-    folders_.WriteMap("iPhone", 6, "1,1\n");
-    folders_.writable.Write("mapinfo6.txt", R"({"gameLevels": 7})");
-    GameDataManager::PreloadGameMap(6);
-    EXPECT_TRUE(GameDataManager::BaseMapInfoByLevels(6).has_value());
+TEST_F(LevelRecords, ALinkToARecordIsFollowed) {
+    folders_.WriteMap("iPhone", 3, "1,1\n");
+    GameDataManager::PreloadGameMap(3);
+    const MapInfo dealt = *GameDataManager::BaseMapInfoByLevels(3);
+    const std::string path = GameDataManager::MapInfoPersistencePath(3);
+    std::filesystem::rename(path, folders_.writable / "elsewhere.txt");
+    std::filesystem::create_symlink(folders_.writable / "elsewhere.txt", path);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3), dealt);
+}
 
-    // A folder where the record should be cannot be read, and may not be dealt over either.
-    std::filesystem::create_directory(folders_.writable / "mapinfo8.txt");
-    folders_.WriteMap("iPhone", 8, "1,1\n");
+// A record is mended where the file itself says enough; the mend is stored, the old file is kept
+// beside it, and no star or score is dropped.
+TEST_F(LevelRecords, APlayableRecordIsMendedStoredAndWarnedAbout) {
+    struct Case {
+        const char* name;
+        std::function<void(MapInfo&)> spoil;
+        const char* warning;
+        bool dealtAgain;
+    };
+    const Case cases[] = {
+        {"another level's number", [](MapInfo& r) { r.gameLevels = 61; }, "it held level 61",
+         false},
+        {"an animal the game does not know",
+         [](MapInfo& r) { r.m_blockBaseInfoList[0][0].animationName = "Unicorn"; },
+         "cell 0,0 shows \"Unicorn\", which is no animal of the game", true},
+        {"a filled cell without an animal",
+         [](MapInfo& r) { r.m_blockBaseInfoList[1][1].animationName.reset(); },
+         "cell 1,1 is filled but shows no animal", true},
+        {"an animal without a partner",
+         [](MapInfo& r) {
+             r.m_blockBaseInfoList[0][0].animationName = "Owl";
+             r.m_blockBaseInfoList[0][1].animationName = "Owl";
+             r.m_blockBaseInfoList[1][0].animationName = "Owl";
+             r.m_blockBaseInfoList[1][1].animationName = "Fox";
+         },
+         "\"Owl\" lies on 3 cells", true},
+    };
+    folders_.WriteMap("iPhone", 6, "1,1\n1,1\n");
+    for (const Case& c : cases) {
+        MapInfo stored;
+        stored.gameLevels = 6;
+        stored.scoreObtained = 1800;
+        stored.starObtained = 2;
+        stored.m_blockBaseInfoList = LevelMask::Parse("1,1\n1,1\n", "test");
+        for (auto& row : stored.m_blockBaseInfoList) {
+            for (auto& cell : row) {
+                cell.animationName = "Cow";
+            }
+        }
+        c.spoil(stored);
+        const std::string path = GameDataManager::MapInfoPersistencePath(6);
+        const std::string oldText = MapInfoRecord::Encode(stored);
+        folders_.writable.Write("mapinfo6.txt", oldText);
+
+        Platform::LogCapture capture(Platform::LogLevel::Warning);
+        const std::optional<MapInfo> read = GameDataManager::BaseMapInfoByLevels(6);
+        ASSERT_TRUE(read.has_value()) << c.name;
+        EXPECT_EQ(read->gameLevels, 6);
+        EXPECT_EQ(read->scoreObtained, 1800) << c.name;
+        EXPECT_EQ(read->starObtained, 2) << c.name;
+        EXPECT_EQ(PlayableBoard::Problem(read->m_blockBaseInfoList), std::nullopt) << c.name;
+        EXPECT_EQ(read->m_blockBaseInfoList != stored.m_blockBaseInfoList, c.dealtAgain) << c.name;
+        ASSERT_EQ(capture.Lines().size(), 1u) << c.name;
+        EXPECT_TRUE(capture.Lines()[0].starts_with("level record " + path + " repaired ("))
+            << capture.Lines()[0];
+        EXPECT_NE(capture.Lines()[0].find(c.warning), std::string::npos) << capture.Lines()[0];
+
+        // Stored as mended, so the next read is quiet; the old file is there to look at.
+        EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(6), read);
+        EXPECT_EQ(capture.Lines().size(), 1u) << c.name;
+        const auto files = FilesIn(folders_.writable.Path());
+        const auto aside = std::find_if(files.begin(), files.end(), [](const std::string& name) {
+            return name.starts_with("mapinfo6.txt.bad-");
+        });
+        ASSERT_NE(aside, files.end()) << c.name;
+        EXPECT_EQ(TemporaryFolder::ReadAll(folders_.writable / *aside), oldText);
+        std::filesystem::remove(folders_.writable / *aside);
+        EXPECT_EQ(GameDataManager::TakeSetAsideLevels(), std::vector<int>{}) << "nothing set aside";
+    }
+}
+
+TEST_F(LevelRecords, ARecordThatCannotBeDealtAgainKeepsItsStarsButOpensNoLevel) {
+    MapInfo stored;
+    stored.gameLevels = 7;
+    stored.starObtained = 3;
+    stored.m_blockBaseInfoList = LevelMask::Parse("1,1\n", "test");
+    stored.m_blockBaseInfoList[0][0].animationName = "Fox";
+    folders_.writable.Write("mapinfo7.txt", MapInfoRecord::Encode(stored));
+    // No level map file to deal from.
     Platform::LogCapture capture(Platform::LogLevel::Error);
-    GameDataManager::PreloadGameMap(8);
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(8), std::nullopt);
-    EXPECT_TRUE(std::filesystem::is_directory(folders_.writable / "mapinfo8.txt"));
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(7), stored) << "the level map shows its stars";
+    try {
+        GameDataManager::PlayableMapInfo(7);
+        ADD_FAILURE() << "level 7 opened";
+    } catch (const LevelDataError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "level 7 cannot be played: cell 0,1 is filled but shows no animal");
+    }
+    EXPECT_EQ(
+        MapInfoRecord::Decode(TemporaryFolder::ReadAll(folders_.writable / "mapinfo7.txt"), 7),
+        stored)
+        << "the file keeps what it holds";
     EXPECT_FALSE(capture.Lines().empty());
 }
 
@@ -157,6 +285,12 @@ TEST_F(LevelRecords, ABadLevelMapFileIsAnErrorAndWritesNothing) {
         {8, "", "level map LinkMap/iPhone/map_8.csv is empty"},
         {9, "1,1\n1,1,1\n",
          "level map LinkMap/iPhone/map_9.csv line 2: 3 fields, expected 2 as on line 1"},
+        {10, "1,1,1\n",
+         "level map LinkMap/iPhone/map_10.csv has 3 filled cells; tiles go in pairs, so a board "
+         "needs an even number"},
+        {11, "1,1\n1,2\n",
+         "level map LinkMap/iPhone/map_11.csv line 2 field 2: \"2\" is neither 0 nor 1"},
+        {12, "0,0\n", "level map LinkMap/iPhone/map_12.csv has no filled cell"},
     };
     for (const Case& c : cases) {
         if (c.mask != nullptr) {

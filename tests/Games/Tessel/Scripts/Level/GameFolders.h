@@ -24,6 +24,7 @@ public:
         GameDataManager::SetViewSource({});
     }
     ~GameFolders() {
+        GameDataManager::ForgetUnsavedResults();
         GameDataManager::SetViewSource({});
         Platform::PackagedData::Unmount();
         Platform::Preferences::Close();

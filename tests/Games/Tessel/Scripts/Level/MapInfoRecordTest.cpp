@@ -49,8 +49,6 @@ TEST(MapInfoRecord, RecordsOfTheWrongShapeAreRefusedWithTheReason) {
         std::function<void(Json&)> spoil;
     };
     const Case cases[] = {
-        {"has no \"gameLevels\"", [](Json& j) { j.erase("gameLevels"); }},
-        {"it holds level 13", [](Json& j) { j["gameLevels"] = 13; }},
         {"\"gameLevels\" is not a whole number", [](Json& j) { j["gameLevels"] = "12"; }},
         {"\"scoreObtained\" is not a whole number", [](Json& j) { j["scoreObtained"] = 1.5; }},
         {"\"gameLevels\" is not a whole number",
@@ -63,14 +61,12 @@ TEST(MapInfoRecord, RecordsOfTheWrongShapeAreRefusedWithTheReason) {
          [](Json& j) { j["m_blockBaseInfoList"] = Json::array(); }},
         {"row 1 is not a list of cells", [](Json& j) { j["m_blockBaseInfoList"][1] = 5; }},
         {"row 2 has 2 cells, row 0 has 3", [](Json& j) { j["m_blockBaseInfoList"][2].erase(2); }},
+        {"cell 1,1 has no \"blockType\"",
+         [](Json& j) { j["m_blockBaseInfoList"][1][1].erase("blockType"); }},
         {"cell 1,0 has blockType 2",
          [](Json& j) { j["m_blockBaseInfoList"][1][0]["blockType"] = 2; }},
         {"cell 0,1 \"animationName\" is neither text nor null",
          [](Json& j) { j["m_blockBaseInfoList"][0][1]["animationName"] = 7; }},
-        {"cell 0,2 says it is at 0,1",
-         [](Json& j) { j["m_blockBaseInfoList"][0][2]["colIndex"] = 1; }},
-        {"cell 2,0 has no \"rowIndex\"",
-         [](Json& j) { j["m_blockBaseInfoList"][2][0].erase("rowIndex"); }},
         {"cell 0,0 is not an object", [](Json& j) { j["m_blockBaseInfoList"][0][0] = nullptr; }},
         {"cell 1,1 \"blockType\" is not a whole number",
          [](Json& j) { j["m_blockBaseInfoList"][1][1]["blockType"] = Json::array({1}); }},
@@ -96,6 +92,48 @@ TEST(MapInfoRecord, RecordsOfTheWrongShapeAreRefusedWithTheReason) {
     for (const char* text : {"", "{", "garbage", "\xEF\xBB\xBF{}x"}) {
         EXPECT_THROW(MapInfoRecord::Decode(text, 12), RecordFormatError) << text;
     }
+}
+
+// What a player's old or hand-edited file may hold, read without losing any star or score.
+TEST(MapInfoRecord, WhatCanBeMendedWithoutGuessingIsMendedAndTold) {
+    struct Case {
+        const char* repair;  // nullptr: read as it is
+        std::function<void(Json&)> change;
+    };
+    const Case cases[] = {
+        {nullptr, [](Json& j) { j["m_blockBaseInfoList"][0][0].erase("animationName"); }},
+        {"it held level 13", [](Json& j) { j["gameLevels"] = 13; }},
+        {"it had no \"gameLevels\"", [](Json& j) { j.erase("gameLevels"); }},
+        {"1 cell(s) took their row and column from their place",
+         [](Json& j) { j["m_blockBaseInfoList"][0][2]["colIndex"] = 1; }},
+        {"2 cell(s) took their row and column from their place",
+         [](Json& j) {
+             j["m_blockBaseInfoList"][2][0].erase("rowIndex");
+             j["m_blockBaseInfoList"][1][2].erase("colIndex");
+         }},
+    };
+    const MapInfo info = DealtRecord();
+    for (const Case& c : cases) {
+        Json json = Json::parse(MapInfoRecord::Encode(info));
+        c.change(json);
+        std::vector<std::string> repairs;
+        EXPECT_EQ(MapInfoRecord::Decode(json.dump(), 12, &repairs), info) << json.dump();
+        EXPECT_EQ(repairs,
+                  c.repair ? std::vector<std::string>{c.repair} : std::vector<std::string>{})
+            << json.dump();
+    }
+
+    // Stars and score are kept even when the level they were stored under is wrong.
+    Json json = Json::parse(MapInfoRecord::Encode(info));
+    json["gameLevels"] = 40;
+    json.erase("starObtained");
+    std::vector<std::string> repairs;
+    const MapInfo mended = MapInfoRecord::Decode(json.dump(), 12, &repairs);
+    EXPECT_EQ(mended.gameLevels, 12);
+    EXPECT_EQ(mended.scoreObtained, 4600);
+    EXPECT_EQ(mended.starObtained, 0);
+    EXPECT_EQ(repairs,
+              (std::vector<std::string>{"it held level 40", "it had no \"starObtained\""}));
 }
 
 TEST(MapInfoRecord, KeysItDoesNotKnowAreIgnored) {

@@ -6,7 +6,9 @@
 #include "Games/Tessel/Scripts/LevelSelect/LevelMapTable.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneFixture.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneObj.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Games/Tessel/Scripts/Scene/SceneTransitionManager.h"
+#include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -90,6 +92,23 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A damaged record goes aside; the map says so once, and then shows the level as never played.
+TEST_F(LevelSceneTest, ARecordKeptAsideIsToldOnTheMapOnce) {
+    PlayerNotices::Install();
+    StoreRecord(1, 2);
+    writable.Write("mapinfo2.txt", "{\"m_blockBaseInfoList\": [[{\"blockType\": 1");
+    Open();
+    Step(2);
+    EXPECT_EQ(ToastTexts(), Strings{PlayerNotices::Text("recordSetAside", "2")});
+    EXPECT_EQ(Stars(2), Grey);
+    EXPECT_TRUE(IsOpen(2)) << "level 1 was won";
+
+    StepSeconds(4.0);
+    Open();
+    Step(2);
+    EXPECT_EQ(ToastTexts(), Strings{}) << "told once";
+}
 
 TEST_F(LevelSceneTest, StarsShowTheRecordAndTheNextLevelOpensGrey) {
     StoreRecord(1, 2);

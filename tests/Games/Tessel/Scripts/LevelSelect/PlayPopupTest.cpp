@@ -7,7 +7,10 @@
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneFixture.h"
 #include "Games/Tessel/Scripts/LevelSelect/PlayPopupObject.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -81,6 +84,21 @@ TEST_F(PlayPopupTest, ALockedLevelShowsTheLockedPopupAndReadsAndWritesNothing) {
     StepSeconds(0.6);
     EXPECT_EQ(Popup("LockedPopup"), nullptr);
     EXPECT_FALSE(std::filesystem::exists(GameDataManager::MapInfoPersistencePath(2)));
+}
+
+// A record that leads nowhere but to itself cannot be read: the level opens no popup, and the
+// player, told why, stays on the map.
+TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedShowsNoPopupAndSaysWhy) {
+    const std::string record = GameDataManager::MapInfoPersistencePath(1);
+    std::filesystem::create_symlink(record, record);
+    Open();
+    Platform::LogCapture log(Platform::LogLevel::Error);
+    OpenPopupOf(1);
+    EXPECT_EQ(Popup("PlayPopup"), nullptr);
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "1")));
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 1 cannot be opened")));
+    EXPECT_EQ(Platform::SceneManager::activeScene().name(), "LevelScene");
+    EXPECT_TRUE(std::filesystem::is_symlink(record)) << "not dealt over";
 }
 
 TEST_F(PlayPopupTest, TheFirstOpenDealsTheLevelAndASecondOpenShowsTheSameGoals) {

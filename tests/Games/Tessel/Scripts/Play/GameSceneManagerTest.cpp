@@ -66,23 +66,22 @@ TEST_F(GameSceneManagerTest, LevelStartsEvenWhenItsTextsCannotBeLookedUp) {
     EXPECT_EQ(log.Lines().size(), 2u) << "one error for each of the two texts";
 }
 
-TEST_F(GameSceneManagerTest, AnimalWithoutAPictureStillGetsItsTile) {
-    Platform::LogCapture log(Platform::LogLevel::Error);
+// A record that names an animal the game does not have could never be cleared: the level is
+// dealt again from its level map file, and every tile shows one of the game's animals.
+TEST_F(GameSceneManagerTest, ARecordWithAnUnknownAnimalIsDealtAgainFromTheLevelMap) {
+    Platform::LogCapture log(Platform::LogLevel::Warning);
     Start({"Unicorn Fox Fox Unicorn"});
-    auto animal = [this](int column) {
-        return TileObject(column, 0)
-            ->transform()
-            .Find("animationSpriteRender")
-            ->gameObject()
-            .GetComponent<Platform::SpriteRenderer>();
-    };
-    EXPECT_EQ(animal(0)->sprite, nullptr);
-    EXPECT_NE(animal(1)->sprite, nullptr);
-    EXPECT_EQ(game().topAnimationImage1->sprite, nullptr);
-    EXPECT_NE(game().topAnimationImage2->sprite, nullptr) << "the header is filled to its end";
-    EXPECT_FALSE(log.Lines().empty());
-    Join(0, 0, 3, 0);
-    EXPECT_TRUE(Cell(3, 0).removed);
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("which is no animal")));
+    const auto& rows = game().board.m_blockInfoList;
+    EXPECT_GT(rows.size(), 1u) << "the board of the level map, not the record's one row";
+    for (const auto& row : rows) {
+        for (const BlockInfo& cell : row) {
+            if (cell.blockType == BlockType_Fill) {
+                EXPECT_NE(cell.animationName, std::optional<std::string>("Unicorn"));
+                EXPECT_NE(TileObject(cell.blockIndex.x, cell.blockIndex.y), nullptr);
+            }
+        }
+    }
 }
 
 TEST_F(GameSceneManagerTest, HeaderShowsTheMostFrequentKindsAndHidesSlotsItHasNoKindFor) {

@@ -6,12 +6,17 @@
 #include <string>
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Level/MapInfoRecord.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Platform/Assets/TemporaryFolder.h"
+#include "Platform/Core/SceneManager.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WorldPass.h"
 #include "Platform/UI/Image.h"
+#include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -68,16 +73,32 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
     }
 }
 
-TEST_F(LevelEndTest, WinThatCannotBeStoredIsStillShown) {
+// A full disk stands in for a record that nothing can replace.
+TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) {
+    PlayerNotices::Install();
     Start(SinglePair);
     const std::string record = GameDataManager::MapInfoPersistencePath(1);
     std::filesystem::remove(record);
-    std::filesystem::create_directory(record);  // nothing can replace it now
+    std::filesystem::create_directory(record);
+    std::filesystem::create_directory(record + "/in-the-way");
     Platform::LogCapture log(Platform::LogLevel::Error);
     ClearWithTimeLeft(0.5f);
     EXPECT_NE(EndPopup("WinPopup"), nullptr);
     EXPECT_THAT(log.Lines(),
-                ::testing::Contains(::testing::StartsWith("cannot store the result of level 1: ")));
+                ::testing::Contains(::testing::StartsWith("cannot store the result of level 1 (")));
+    Step(2);
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("resultNotSaved", "")));
+
+    // The result is not lost: the level map reads it, and it is stored once it can be.
+    const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
+    ASSERT_TRUE(waiting.has_value());
+    EXPECT_EQ(waiting->starObtained, 3);
+    EXPECT_TRUE(GameDataManager::HasUnsavedResults());
+    std::filesystem::remove_all(record);
+    EXPECT_TRUE(GameDataManager::StoreUnsavedResults());
+    EXPECT_EQ(
+        MapInfoRecord::Decode(Platform::Testing::TemporaryFolder::ReadAll(record), 1).starObtained,
+        3);
 }
 
 TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
@@ -160,6 +181,49 @@ TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {
     PlayThroughOpening();
     EXPECT_EQ(game().board.FilledCount(), 24);
     EXPECT_EQ(game().currentScore, 0);
+}
+
+// A record that leads nowhere but to itself cannot be read, so its level cannot be opened (and
+// is not dealt over: it may hold progress).
+void MakeUnreadable(const std::string& record) {
+    std::filesystem::create_symlink(record, record);
+}
+
+TEST_F(LevelEndTest, ANextLevelThatCannotBeOpenedKeepsThePlayerOnThePopupAndSaysWhy) {
+    PlayerNotices::Install();
+    const std::string next = GameDataManager::MapInfoPersistencePath(8);
+    MakeUnreadable(next);
+    Start(SinglePair, 7);
+    ClearWithTimeLeft(0.5f);
+    GamePopStatus* popup = EndPopup("WinPopup");
+    ASSERT_NE(popup, nullptr);
+    Platform::LogCapture log(Platform::LogLevel::Error);
+    popup->NextLevel();
+    StepSeconds(1.0);
+    EXPECT_EQ(game().gameLevels, 7);
+    EXPECT_NE(EndPopup("WinPopup"), nullptr) << "the player stays where they were";
+    EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name), 7);
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "8")));
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 8 cannot be opened")));
+    EXPECT_TRUE(std::filesystem::is_symlink(next)) << "left as it is";
+}
+
+TEST_F(LevelEndTest, APlayScreenOnALevelThatCannotBeOpenedShowsNoBoardAndGoesBackToTheMap) {
+    PlayerNotices::Install();
+    MakeUnreadable(GameDataManager::MapInfoPersistencePath(5));
+    Platform::Preferences::SetInt(PreferenceKeys::CurrentGameLevel.name, 5);
+    Platform::LogCapture log(Platform::LogLevel::Error);
+    Platform::SceneManager::LoadScene("GameScene");
+    Step();
+    GameSceneManager& scene = game();
+    EXPECT_FALSE(scene.levelOpened());
+    EXPECT_EQ(scene.board.FilledCount(), 0);
+    EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 5 cannot be opened")));
+    ASSERT_TRUE(StepUntil(
+        [] { return Platform::SceneManager::activeScene().name() == "LevelScene"; }, 3.0));
+    Step(2);
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "5")));
+    EXPECT_EQ(Platform::GameObject::Find("LosePopup"), nullptr) << "no instant loss";
 }
 
 }  // namespace

@@ -2,66 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-#include <string>
-
 #include "Games/Tessel/Scripts/Host/ScriptedHost.h"
-#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
-#include "Platform/App/PlatformComponents.h"
-#include "Platform/Assets/PackagedData.h"
-#include "Platform/Assets/TemporaryFolder.h"
-#include "Platform/Assets/WritableFolder.h"
-#include "Platform/Base/Log.h"
+#include "Games/Tessel/Scripts/Popup/PackagedGame.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Core/Layout.h"
-#include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Render/Resources.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Canvas.h"
 
 namespace TesselGame::Testing {
 
-// A headless screen with the build's packaged data (the real templates, pictures and language
-// files), its own writable folder and preferences, a camera and the popup layer "PopupCanvas".
-// Layouts named in `layouts` are served from memory before the packaged ones.
-class GameScreenTest : public ::testing::Test {
+// A headless screen on the packaged game (PackagedGame.h) with a camera and the popup layer
+// "PopupCanvas".
+class GameScreenTest : public ::testing::Test, protected PackagedGame {
 protected:
     GameScreenTest() {
-        Platform::Log::SetQuiet(true);
-        Platform::WritableFolder::SetPath(writable.Path());
-        Platform::Preferences::Open(writable / "preferences.sqlite");
-        Platform::PackagedData::Mount(TESSEL_DATA_DIR);
-        Platform::Resources::SetReader(
-            [](const std::string& path) { return Platform::PackagedData::ReadBytes(path); });
-        Platform::Layout::SetReader([this](const std::string& name) -> std::optional<std::string> {
-            if (const auto found = layouts.find(name); found != layouts.end()) {
-                return found->second;
-            }
-            return Platform::PackagedData::ReadText("Layouts/" + name + ".json");
-        });
-        Platform::RegisterPlatformComponents();
-        RegisterGameComponents();
-        Platform::Screen::SetSize(1080, 1920);
         Platform::GameObject::Create("MainCamera")->AddComponent<Platform::Camera>();
         popupCanvas = Platform::GameObject::Create("PopupCanvas");
         popupCanvas->AddComponent<Platform::Canvas>();
-    }
-    ~GameScreenTest() override {
-        GameDataManager::SetViewSource({});
-        Platform::Layout::SetReader(nullptr);
-        Platform::Resources::SetReader(nullptr);
-        Platform::Resources::Clear();
-        Platform::PackagedData::Unmount();
-        Platform::Preferences::Close();
-        Platform::WritableFolder::Reset();
-        Platform::Screen::SetSize(Platform::Screen::DefaultWidth, Platform::Screen::DefaultHeight);
-        Platform::Log::SetQuiet(false);
     }
 
     // "GameDataObject" with a play screen controller that neither starts nor updates, so only
@@ -83,10 +42,8 @@ protected:
         }
     }
 
-    Platform::FrameLoop loop;  // first: it starts the engine afresh
+    Platform::FrameLoop loop;  // first of the members: it starts the engine afresh
     ScopedScriptedHost host{"zh_cn"};
-    Platform::Testing::TemporaryFolder writable;
-    std::map<std::string, std::string> layouts;
     Platform::GameObject* popupCanvas = nullptr;
 };
 

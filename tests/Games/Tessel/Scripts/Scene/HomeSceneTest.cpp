@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Games/Tessel/Scripts/Scene/HomeSceneObj.h"
-#include "Games/Tessel/Scripts/Scene/SceneTransitionManager.h"
 #include "Games/Tessel/Scripts/Scene/ScreensFixture.h"
 #include "Platform/UI/Text.h"
 
@@ -43,11 +42,15 @@ TEST_F(HomeScene, ComingBackChangesNoStoredValue) {
     EXPECT_EQ(Stored("useBomb"), 1);
 }
 
-TEST_F(HomeScene, ThePlayButtonLeadsToTheLevelMap) {
+TEST_F(HomeScene, ThePlayButtonLeadsToTheLevelMapAndItsBackButtonHome) {
     Open("HomeScene");
     Press("Canvas/PlayButton");
-    ASSERT_NE(Platform::GameObject::Find("Transition"), nullptr);
-    EXPECT_EQ(Component<SceneTransitionManager>("Canvas/PlayButton").scene, "LevelScene");
+    Step(3);
+    EXPECT_EQ(Platform::SceneManager::activeScene().name(), "LevelScene");
+    Press("Canvas/BackButton");
+    Step(3);
+    EXPECT_EQ(Platform::SceneManager::activeScene().name(), "HomeScene");
+    EXPECT_NE(Platform::GameObject::Find(HomeSceneObj::ObjectName), nullptr);
 }
 
 // Each round button opens its own popup on the popup layer, with the texts of the language.

@@ -1,0 +1,34 @@
+#include "Games/Tessel/Scripts/Scene/LevelGate.h"
+
+#include <string>
+
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Level/LevelDataError.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Platform/Assets/FileError.h"
+#include "Platform/Base/Log.h"
+#include "SSTools/Scripts/SSTools.h"
+
+namespace TesselGame {
+namespace {
+
+std::optional<MapInfo> Refuse(int gameLevels, const std::string& reason) {
+    Platform::Log::Error(reason);
+    SSTools::ShowMessage(PlayerNotices::Text("levelUnavailable", std::to_string(gameLevels)),
+                         SSTools::bottom, SSTools::threeSecond);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MapInfo> LevelGate::Open(int gameLevels) {
+    try {
+        return GameDataManager::PlayableMapInfo(gameLevels);
+    } catch (const LevelDataError& error) {
+        return Refuse(gameLevels, error.what());
+    } catch (const Platform::FileError& error) {
+        return Refuse(gameLevels, error.what());
+    }
+}
+
+}  // namespace TesselGame

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+// One form post over HTTP or HTTPS, made on the calling thread and bounded by a time-out.
+class HttpPost {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    struct Reply {
+        // The server's status code; 0 when no answer came (refused, timed out, unreadable).
+        int status = 0;
+        // The reply's body; for no answer, what went wrong.
+        std::string body;
+
+        bool ok() const { return status >= 200 && status < 300; }
+    };
+
+    // An address "http://host[:port][/path]" or "https://..." with nothing else; the problem
+    // otherwise.
+    static std::optional<std::string> CheckAddress(const std::string& url);
+
+    // Posts the fields form-encoded to url. Never throws for what the network or the server
+    // does: every outcome is a Reply. An address that CheckAddress refuses throws
+    // std::invalid_argument.
+    static Reply Send(const std::string& url, const Fields& fields, double timeoutSeconds);
+};
+
+}  // namespace Platform

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Games/Common/AdsManager.h"
+#include "Games/Tessel/Scripts/Host/BridgeObjc.h"
+#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
+#include "Games/Tessel/Scripts/Host/LoopbackServer.h"
+#include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
+#include "Platform/Core/HostMessages.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
+#include "SSTools/ToastProbe.h"
+
+namespace TesselGame::Testing {
+namespace {
+
+using Platform::GameObject;
+
+// Notes the host messages it gets.
+class AdReceiver : public Platform::Behaviour {
+public:
+    std::vector<std::string> heard;
+    AdReceiver() {
+        for (const char* message : {"onReward", "interstitialAdShow", "adsClose"}) {
+            RegisterMessage(message,
+                            [this, message](const std::string&) { heard.push_back(message); });
+        }
+    }
+};
+
+class DesktopHostScreenTest : public GameScreenTest {
+protected:
+    // The desktop host as the app installs it, with its screen.
+    std::shared_ptr<DesktopHost> Install(DesktopHostSettings settings) {
+        auto desktop = std::make_shared<DesktopHost>(std::move(settings));
+        HostActivity::SetCurrentActivity(desktop);
+        BridgeObjc::Reset();
+        DesktopHostScreen::Create(desktop);
+        return desktop;
+    }
+
+    AdReceiver& Receiver(const char* name) {
+        return *GameObject::Create(name)->AddComponent<AdReceiver>();
+    }
+    static GameObject* Ad() { return GameObject::Find("TestAd"); }
+    static std::string AdText(const char* path) {
+        return Ad()->transform().Find(path)->gameObject().GetComponent<Platform::Text>()->text;
+    }
+    static GameObject* AdClose() {
+        Platform::Transform* close = Ad()->transform().Find("Close");
+        return close != nullptr && close->gameObject().activeSelf() ? &close->gameObject()
+                                                                    : nullptr;
+    }
+};
+
+TEST_F(DesktopHostScreenTest, ARewardAdCountsDownRewardsAndClosesByItselfInAutoMode) {
+    auto desktop = Install({.ads = DesktopAds::Auto, .adSeconds = 2.0f});
+    AdReceiver& exchange = Receiver("GameExchange");
+    desktop->Call("showRewardAds", {std::string("GameExchange"), std::string("GamePropBomb")});
+    Step(2);
+    ASSERT_NE(Ad(), nullptr);
+    EXPECT_TRUE(DesktopHostScreen::Showing());
+    EXPECT_EQ(AdText("Card/Kind"), "激励视频 · 看完可得奖励");
+    EXPECT_EQ(AdText("Card/Countdown/Number"), "2");
+    StepSeconds(1.0);
+    EXPECT_EQ(AdText("Card/Countdown/Number"), "1");
+    EXPECT_TRUE(exchange.heard.empty()) << "rewarded before the countdown ended";
+    StepSeconds(1.1);
+    EXPECT_EQ(exchange.heard, (std::vector<std::string>{"onReward", "adsClose"}));
+    EXPECT_EQ(Ad(), nullptr);
+    EXPECT_FALSE(DesktopHostScreen::Showing());
+}
+
+TEST_F(DesktopHostScreenTest, AnInterstitialWaitsForItsCloseButtonAndTheNextAdFollows) {
+    auto desktop = Install({.ads = DesktopAds::Play, .adSeconds = 1.0f});
+    AdReceiver& game = Receiver("GameDataObject");
+    AdReceiver& exchange = Receiver("GameExchange");
+    desktop->Call("showInterstitialAds", {std::string("GameDataObject"), std::string("")});
+    desktop->Call("showRewardAds", {std::string("GameExchange"), std::string("GamePropBomb")});
+    Step(2);
+    EXPECT_EQ(AdText("Card/Kind"), "插屏广告");
+    EXPECT_EQ(game.heard, std::vector<std::string>{"interstitialAdShow"});
+    EXPECT_EQ(AdClose(), nullptr) << "closable before the countdown ended";
+    StepSeconds(1.1);
+    ASSERT_NE(AdClose(), nullptr);
+    StepSeconds(3.0);
+    EXPECT_EQ(game.heard, std::vector<std::string>{"interstitialAdShow"}) << "closed by itself";
+    EXPECT_TRUE(exchange.heard.empty()) << "two ads at once";
+
+    AdClose()->GetComponent<Platform::Button>()->onClick.Invoke();
+    Step(3);
+    EXPECT_EQ(game.heard, (std::vector<std::string>{"interstitialAdShow", "adsClose"}));
+    ASSERT_NE(Ad(), nullptr) << "the reward ad did not follow";
+    EXPECT_EQ(AdText("Card/Kind"), "激励视频 · 看完可得奖励");
+    StepSeconds(1.1);
+    EXPECT_EQ(exchange.heard, std::vector<std::string>{"onReward"});
+    AdClose()->GetComponent<Platform::Button>()->onClick.Invoke();
+    Step(2);
+    EXPECT_EQ(exchange.heard, (std::vector<std::string>{"onReward", "adsClose"}));
+}
+
+TEST_F(DesktopHostScreenTest, TheBannerAndThePlayersPanelComeAndGo) {
+    auto desktop = Install({.userOpenid = "openid-42"});
+    desktop->Call("showBannerAds", {1});
+    desktop->Call("showBannerAds", {1});
+    desktop->Call("showUserInfo", {});
+    Step(2);
+    EXPECT_NE(GameObject::Find("TestBanner"), nullptr);
+    GameObject* panel = GameObject::Find("HostUserInfo");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().Find("Card/Id")->gameObject().GetComponent<Platform::Text>()->text,
+              "id: openid-42");
+    panel->transform()
+        .Find("Close")
+        ->gameObject()
+        .GetComponent<Platform::Button>()
+        ->onClick.Invoke();
+    desktop->Call("removeBannerAds", {});
+    Step(2);
+    EXPECT_EQ(GameObject::Find("HostUserInfo"), nullptr);
+    EXPECT_EQ(GameObject::Find("TestBanner"), nullptr);
+}
+
+// The reward request end to end over a real post: the refusal's message comes back on the
+// post's thread and is shown on the frame loop.
+TEST_F(DesktopHostScreenTest, AServersRefusalOverTheNetworkBecomesAToast) {
+    LoopbackServer server;
+    server.SetAnswer("/adstatus", {200, R"({"response": {"showads": 0, "msg": "明天再来"}})"});
+    auto desktop = Install({.ads = DesktopAds::Auto, .server = server.Url()});
+    auto* ads = GameObject::Create(AdsManager::ObjectName)->AddComponent<AdsManager>();
+    Step();
+    ads->ShowRewardAds("GameExchange", "GamePropBomb");
+    // Frames go on while the post is under way, as they do in the game.
+    for (int frame = 0; frame < 2000 && desktop->Busy(); ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(desktop->Busy());
+    Step(2);
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{"明天再来"});
+    EXPECT_FALSE(DesktopHostScreen::Showing());
+}
+
+}  // namespace
+}  // namespace TesselGame::Testing

@@ -1,0 +1,106 @@
+// Runs the real program, headless, through a player's road with an input script, and reads the
+// scene it ends on from its dump: nothing of the game is linked in, only its command line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class RoadOfALevel : public testing::Test {
+protected:
+    RoadOfALevel() {
+        folder = fs::temp_directory_path() / ("tessel-road-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+    }
+    ~RoadOfALevel() override { fs::remove_all(folder); }
+
+    // The exit status of the program run in the test's folder on a fresh data folder.
+    int Run(const std::string& script) {
+        const std::string command = "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy " +
+                                    "SDL_AUDIODRIVER=dummy '" + TESSEL_PROGRAM +
+                                    "' --headless --lang en --ads auto --data-dir data --input '" +
+                                    script + "' > output.txt 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Output() const {
+        std::ifstream in(folder / "output.txt");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    Json Dump(const std::string& name) const {
+        std::ifstream in(folder / name);
+        return Json::parse(in);
+    }
+    fs::path folder;
+};
+
+// What the map shows of one level button: whether it is locked, and how many yellow stars.
+struct LevelButton {
+    bool found = false;
+    bool locked = false;
+    int stars = 0;
+};
+
+LevelButton Shown(const Json& dump, int level) {
+    const std::string button = "btn" + std::to_string(level);
+    LevelButton shown;
+    const Json* lock = nullptr;
+    for (const Json& object : dump["objects"]) {
+        const std::string path = object["path"];
+        if (path.ends_with("/" + button + "/Button/Lock")) {
+            lock = &object;
+        }
+    }
+    if (lock == nullptr) {
+        return shown;
+    }
+    shown.found = true;
+    shown.locked = (*lock)["active"];
+    for (int star = 1; star <= 3; ++star) {
+        const std::string suffix = "/" + button + "/Stars/Star" + std::to_string(star) + "/Icon";
+        for (const Json& object : dump["objects"]) {
+            const std::string path = object["path"];
+            if (path.ends_with(suffix) && object["active"] == true &&
+                object.value("sprite", "").ends_with("MirelStar-Yellow")) {
+                ++shown.stars;
+            }
+        }
+    }
+    return shown;
+}
+
+TEST_F(RoadOfALevel, AWinOnLevelOneShowsItsStarsOnTheMapAndOpensLevelTwo) {
+    ASSERT_EQ(Run(ROAD_SCRIPT), 0) << Output();
+    const std::string output = Output();
+    const std::size_t won = output.find("level 1: win score ");
+    ASSERT_NE(won, std::string::npos) << output;
+    const std::size_t starsAt = output.find(" stars ", won);
+    ASSERT_NE(starsAt, std::string::npos) << output;
+    const int stars = std::stoi(output.substr(starsAt + 7));
+
+    const Json dump = Dump("road.json");
+    EXPECT_EQ(dump["scene"], "LevelScene");
+    const LevelButton first = Shown(dump, 1);
+    const LevelButton second = Shown(dump, 2);
+    const LevelButton third = Shown(dump, 3);
+    ASSERT_TRUE(first.found && second.found && third.found) << "no level buttons in the dump";
+    EXPECT_FALSE(first.locked);
+    EXPECT_GE(stars, 1);
+    EXPECT_EQ(first.stars, stars) << "the map shows the stars the win earned";
+    EXPECT_FALSE(second.locked) << "a win opens the next level";
+    EXPECT_EQ(second.stars, 0);
+    EXPECT_TRUE(third.locked);
+}
+
+}  // namespace
