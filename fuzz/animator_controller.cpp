@@ -34,14 +34,19 @@ void CheckCurve(const Platform::AnimationCurve& curve) {
         FUZZ_CHECK(std::isfinite(keys[i].value));
         FUZZ_CHECK(i == 0 || keys[i].time >= keys[i - 1].time);
     }
+    // Two keys at one time are a jump: the time itself has the later key's value, so each span
+    // is sampled from its start up to, not including, its end.
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         const float low = std::min(keys[i].value, keys[i + 1].value);
         const float high = std::max(keys[i].value, keys[i + 1].value);
         // Rounding of the blend may step a hair outside.
         const float slack = 1e-4f * std::max({1.0f, std::abs(low), std::abs(high)});
-        for (int sample = 0; sample <= SamplesPerSpan; ++sample) {
+        for (int sample = 0; sample < SamplesPerSpan; ++sample) {
             const float t = keys[i].time + (keys[i + 1].time - keys[i].time) *
                                                static_cast<float>(sample) / SamplesPerSpan;
+            if (!(t < keys[i + 1].time)) {
+                break;
+            }
             const float value = curve.Evaluate(t);
             FUZZ_CHECK(value >= low - slack && value <= high + slack);
         }

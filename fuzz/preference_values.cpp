@@ -6,12 +6,14 @@
 // counts never drop below 0, and what the game writes reads back.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,11 +141,15 @@ void CheckWrites() {
     for (const IntPreference& key : PreferenceKeys::FirstRun) {
         FUZZ_CHECK(Platform::Preferences::HasKey(key.name));
     }
+    // A count changes by the amount, within 0 and the largest int: a damaged negative count
+    // given one more tool is 0, as any count below 0 reads.
+    const std::int64_t autoConnect = GameData::AutoConnectNum();
     GameData::UpdateRefreshMapNum(-1);
     GameData::UpdateAutoConnectNum(1);
     GameData::UpdateUseBombNum(-3);
     FUZZ_CHECK(GameData::RefreshMapNum() >= 0);
-    FUZZ_CHECK(GameData::AutoConnectNum() >= 1);
+    FUZZ_CHECK(GameData::AutoConnectNum() ==
+               std::clamp<std::int64_t>(autoConnect + 1, 0, std::numeric_limits<int>::max()));
     FUZZ_CHECK(GameData::UseBombNum() >= 0);
     GameDataManager::updateCoinAmount(-5);
     FUZZ_CHECK(GameDataManager::coinAmount() >= 0);

@@ -10,7 +10,7 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) {
         return 0.0f;
     }
-    if (!(time > keys.front().time)) {  // also NaN
+    if (!(time >= keys.front().time)) {  // also NaN
         return keys.front().value;
     }
     if (time >= keys.back().time) {

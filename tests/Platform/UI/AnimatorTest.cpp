@@ -143,6 +143,14 @@ TEST(AnimationCurve, UnevenlySpacedKeysNeverSwingPastTheirNeighbours) {
     EXPECT_FLOAT_EQ(curve.Evaluate(1.01f), 100.0f);
 }
 
+TEST(AnimationCurve, KeysSharingATimeJumpToTheLastOfThem) {
+    const AnimationCurve curve{{{0.0f, 0.0f}, {0.0f, 0.5f}, {0.4f, 0.6f}, {0.4f, 13.0f}}};
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 0.5f);
+    EXPECT_GE(curve.Evaluate(0.2f), 0.5f);
+    EXPECT_LE(curve.Evaluate(0.2f), 0.6f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.4f), 13.0f);
+}
+
 struct BadController {
     const char* json;
     const char* message;
