@@ -207,14 +207,89 @@ void Renderer::DrawQuad(const std::shared_ptr<const Texture>& texture, Rect scre
 void Renderer::DrawQuad(const std::shared_ptr<const Texture>& texture,
                         const std::array<Vector2, 4>& corners, Color tint, Rect uv,
                         DrawState state) {
-    const Vertex vertices[4] = {
+    Vertex quad[4] = {
         {corners[0], tint, {uv.x, uv.y}},
         {corners[1], tint, {uv.xMax(), uv.y}},
         {corners[2], tint, {uv.xMax(), uv.yMax()}},
         {corners[3], tint, {uv.x, uv.yMax()}},
     };
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    AddCommand(texture, state, vertices, indices);
+    const Vector2 a = quad[0].position;
+    const Vector2 b = quad[1].position;
+    const Vector2 d = quad[3].position;
+    const bool upright = a.y == b.y && d.x == a.x && quad[2].position.x == b.x &&
+                         quad[2].position.y == d.y && a.x != b.x && a.y != d.y;
+    if (!upright) {
+        AddCommand(texture, state, quad, indices);
+        return;
+    }
+    if (!CutToVisible(quad)) {
+        return;
+    }
+    // SDL's software rasteriser maps a picture wrongly onto a large triangle, and can read past
+    // the picture's end doing so: a large upright quad goes to it as a grid of small ones.
+    constexpr float LargestTile = 256.0f;
+    const Vector2 across = quad[1].position - quad[0].position;
+    const Vector2 up = quad[3].position - quad[0].position;
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::abs(across.x) / LargestTile)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(std::abs(up.y) / LargestTile)));
+    if (columns == 1 && rows == 1) {
+        AddCommand(texture, state, quad, indices);
+        return;
+    }
+    const Vector2 uvAcross = quad[1].uv - quad[0].uv;
+    const Vector2 uvUp = quad[3].uv - quad[0].uv;
+    std::vector<Vertex> grid;
+    grid.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    for (int row = 0; row <= rows; ++row) {
+        const float v = static_cast<float>(row) / static_cast<float>(rows);
+        for (int column = 0; column <= columns; ++column) {
+            const float u = static_cast<float>(column) / static_cast<float>(columns);
+            grid.push_back({quad[0].position + across * u + up * v, tint,
+                            quad[0].uv + uvAcross * u + uvUp * v});
+        }
+    }
+    std::vector<int> cells;
+    cells.reserve(static_cast<std::size_t>(columns * rows * 6));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int corner = row * (columns + 1) + column;
+            const int above = corner + columns + 1;
+            cells.insert(cells.end(), {corner, corner + 1, above + 1, corner, above + 1, above});
+        }
+    }
+    AddCommand(texture, state, grid, cells);
+}
+
+bool Renderer::CutToVisible(Vertex (&quad)[4]) const {
+    const Vector2 a = quad[0].position;
+    const Vector2 b = quad[1].position;
+    const Vector2 d = quad[3].position;
+    Rect visible{0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+    if (!clipStack_.empty()) {
+        visible = Intersect(visible, clipStack_.back());
+    }
+    const float left = std::max(std::min(a.x, b.x), visible.x);
+    const float right = std::min(std::max(a.x, b.x), visible.xMax());
+    const float bottom = std::max(std::min(a.y, d.y), visible.y);
+    const float top = std::min(std::max(a.y, d.y), visible.yMax());
+    if (left >= right || bottom >= top) {
+        return false;
+    }
+    // Each corner moves onto the visible part along its own edges; its picture point goes
+    // with it, so what remains is drawn exactly where it was.
+    const Vector2 uvA = quad[0].uv;
+    const Vector2 uvB = quad[1].uv;
+    const Vector2 uvD = quad[3].uv;
+    for (Vertex& corner : quad) {
+        const Vector2 p{std::clamp(corner.position.x, left, right),
+                        std::clamp(corner.position.y, bottom, top)};
+        const float acrossShare = (p.x - a.x) / (b.x - a.x);
+        const float upShare = (p.y - a.y) / (d.y - a.y);
+        corner.position = p;
+        corner.uv = {uvA.x + (uvB.x - uvA.x) * acrossShare, uvA.y + (uvD.y - uvA.y) * upShare};
+    }
+    return true;
 }
 
 void Renderer::DrawTriangles(const std::shared_ptr<const Texture>& texture,

@@ -150,6 +150,10 @@ private:
 
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
              int screenHeight);
+    // Cuts an upright quad to the part of it on the screen and inside the clip, moving its
+    // picture coordinates along: what lies outside would cost drawing for nothing. False when
+    // nothing of it can be seen.
+    bool CutToVisible(Vertex (&quad)[4]) const;
     // The phone screen at its own size (offscreen), and the screen letterboxed in the window.
     Output ScreenOutput() const;
     Output WindowOutput() const;

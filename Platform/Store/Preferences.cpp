@@ -23,9 +23,9 @@ PreferenceStore& Store() {
 
 }  // namespace
 
-void Preferences::Open(const std::string& path) {
+void Preferences::Open(const std::string& path, int busyMilliseconds) {
     Current().reset();
-    Current() = std::make_unique<PreferenceStore>(path);
+    Current() = std::make_unique<PreferenceStore>(path, busyMilliseconds);
 }
 
 void Preferences::Close() {
@@ -54,6 +54,11 @@ void Preferences::SetInt(std::string_view key, int value) {
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Store().SetString(key, value);
+}
+
+bool Preferences::AllStored() {
+    const auto& store = Current();
+    return !store || store->AllStored();
 }
 
 }  // namespace Platform

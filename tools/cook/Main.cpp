@@ -19,6 +19,7 @@
 #include "HudArt.h"
 #include "IconArt.h"
 #include "LevelMapArt.h"
+#include "MapSegmentArt.h"
 #include "Music.h"
 #include "PanelArt.h"
 #include "SoundEffects.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         TesselCook::CookPanels(output);
         TesselCook::CookStars(output);
         TesselCook::CookLevelMap(emoji, output);
+        TesselCook::CookMapSegments(output);
         TesselCook::CookHome(emoji, output);
         TesselCook::CookSoundEffects(output);
         TesselCook::CookMusic(output);

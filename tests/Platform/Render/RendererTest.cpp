@@ -176,5 +176,41 @@ TEST(Renderer, BadTriangleIndicesAreRefusedNotRead) {
     EXPECT_TRUE(threw);
 }
 
+// A segment of a scrolled map: a picture much larger than the phone's screen, reaching past
+// both its sides and far above it. Every part of it must land where it belongs.
+TEST(Renderer, APictureFarLargerThanTheScreenLandsWhereItBelongs) {
+    constexpr int ScreenWidth = 1080;
+    constexpr int ScreenHeight = 2340;
+    // Eight columns: red and blue in turn, 80 pixels each.
+    std::vector<std::uint8_t> stripes;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool red = (x / 80) % 2 == 0;
+            stripes.insert(stripes.end(), {static_cast<std::uint8_t>(red ? 255 : 0), 0,
+                                           static_cast<std::uint8_t>(red ? 0 : 255), 255});
+        }
+    }
+    const auto picture = Texture::FromPixels(640, 8, stripes, "stripes");
+    auto renderer = Renderer::CreateOffscreen(ScreenWidth, ScreenHeight);
+    // 1414 pixels wide from x = -167: the stripe edges fall every 176.75 pixels from there.
+    const Rect place{-167.0f, -500.0f, 1414.0f, 2826.0f};
+    ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.PushClipRect({0.0f, 0.0f, ScreenWidth, ScreenHeight});
+        r.DrawQuad(picture, place, {1, 1, 1, 1});
+        r.PopClipRect();
+    });
+    renderer->DrawFrame();
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    for (int row : {100, 900, 1500, 2300}) {
+        for (int stripe = 1; stripe < 7; ++stripe) {
+            const float middle = place.x + 176.75f * (stripe + 0.5f);
+            const Rgba expected = stripe % 2 == 0 ? RedBytes : BlueBytes;
+            EXPECT_EQ(PixelAt(pixels, ScreenWidth, ScreenHeight, static_cast<int>(middle), row),
+                      expected)
+                << "stripe " << stripe << " on row " << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include "Platform/Base/Log.h"
 #include "Platform/Store/Preferences.h"
 #include "Platform/Store/PreferencesError.h"
+#include "Platform/Store/StoreWriteLock.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -117,25 +118,6 @@ int FilesKeptAside(const TemporaryFolder& folder) {
     return count;
 }
 
-// Another program's connection holding the file's write lock until it goes.
-class WriteLock {
-public:
-    WriteLock(const std::string& path, const char* journalMode) {
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-        sqlite3_exec(db_, journalMode, nullptr, nullptr, nullptr);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLock() {
-        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
 // A store that is only busy holds the player's values: it is waited for, what cannot be written
 // is kept and written once it can, and nothing is reset.
 TEST(PreferenceStore, AStoreInUseKeepsItsValuesAndTakesTheChangesLater) {
@@ -148,7 +130,7 @@ TEST(PreferenceStore, AStoreInUseKeepsItsValuesAndTakesTheChangesLater) {
     PreferenceStore store(path, 20);
     LogCapture capture(LogLevel::Info);
     {
-        const WriteLock lock(path, "PRAGMA journal_mode=WAL");
+        const Testing::StoreWriteLock lock(path);
         EXPECT_EQ(store.GetInt("coinAmount"), 40);
         store.SetInt("coinAmount", 45);
         store.SetString("signInDate", "2024-03-02");
@@ -180,7 +162,7 @@ TEST(PreferenceStore, AStoreLockedAtOpenSaysSoAndIsNotReset) {
     }
     {
         // An older file in the rollback journal, which a writer locks against readers too.
-        const WriteLock lock(path, "PRAGMA journal_mode=DELETE");
+        const Testing::StoreWriteLock lock(path, "PRAGMA journal_mode=DELETE");
         try {
             PreferenceStore store(path, 20);
             ADD_FAILURE() << "opened a locked store";

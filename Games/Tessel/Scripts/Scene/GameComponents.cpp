@@ -2,6 +2,7 @@
 
 #include "Games/Common/CommonComponents.h"
 #include "Games/Tessel/Scripts/Audio/AudioComponents.h"
+#include "Games/Tessel/Scripts/Host/HostComponents.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSelectComponents.h"
 #include "Games/Tessel/Scripts/Play/PlayComponents.h"
 #include "Games/Tessel/Scripts/Popup/PopupComponents.h"
@@ -12,6 +13,7 @@ namespace TesselGame {
 void RegisterGameComponents() {
     RegisterCommonComponents();
     RegisterAudioComponents();
+    RegisterHostComponents();
     RegisterSceneComponents();
     RegisterPopupComponents();
     RegisterLevelSelectComponents();

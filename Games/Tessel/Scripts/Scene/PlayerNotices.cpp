@@ -10,6 +10,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
+#include "Platform/Store/Preferences.h"
 #include "SSTools/Scripts/SSTools.h"
 
 namespace TesselGame {
@@ -78,6 +79,12 @@ void PlayerNotices::Update() {
     if (const std::vector<int> levels = GameDataManager::TakeSetAsideLevels(); !levels.empty()) {
         Post(Text("recordSetAside", LevelList(levels)));
     }
+    // Told once for each time the store starts refusing changes.
+    const bool settingsStored = Platform::Preferences::AllStored();
+    if (!settingsStored && settingsWereStored_) {
+        Post(Text("settingsNotSaved", ""));
+    }
+    settingsWereStored_ = settingsStored;
     // Toasts do not queue, so what waits for this screen is shown together.
     auto& waiting = Waiting();
     std::string message;

@@ -8,8 +8,9 @@ namespace TesselGame {
 
 // Tells the player, by a toast on the level map or the play screen, what happened to their
 // progress out of sight: a record kept aside, a result that could not be stored, a level that
-// could not be opened. Each notice is shown once. Lives on one object kept across scenes, which
-// also gives waiting results another try to be stored at every change of scene.
+// could not be opened, settings the preferences store refuses to keep. Each notice is shown once.
+// Lives on one object kept across scenes, which also gives waiting results another try to be stored
+// at every change of scene.
 class PlayerNotices : public Platform::Behaviour {
 public:
     static constexpr const char* ObjectName = "PlayerNotices";
@@ -29,6 +30,7 @@ public:
 private:
     std::string sceneName_;
     const void* scene_ = nullptr;
+    bool settingsWereStored_ = true;
 };
 
 }  // namespace TesselGame

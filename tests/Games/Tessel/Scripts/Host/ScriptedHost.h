@@ -27,6 +27,8 @@ public:
     std::vector<std::string> calls;
     std::vector<HostArguments> arguments;
     std::function<void(const std::string& methodName, const HostArguments& args)> onCall;
+    // What was put on the clipboard, oldest first.
+    std::vector<std::string> clipboard;
 
     using HostActivity::Call;
     void Call(const std::string& methodName, const HostArguments& args) override {
@@ -40,6 +42,8 @@ public:
                 "");
         }
     }
+
+    void SetClipboardText(const std::string& text) override { clipboard.push_back(text); }
 
     // The calls of one method, in order.
     std::vector<HostArguments> CallsOf(const std::string& methodName) const {

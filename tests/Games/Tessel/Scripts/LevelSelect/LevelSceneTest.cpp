@@ -8,6 +8,8 @@
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneObj.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Games/Tessel/Scripts/Scene/SceneTransitionManager.h"
+#include "Platform/Store/Preferences.h"
+#include "Platform/Store/StoreWriteLock.h"
 #include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
@@ -108,6 +110,27 @@ TEST_F(LevelSceneTest, ARecordKeptAsideIsToldOnTheMapOnce) {
     Open();
     Step(2);
     EXPECT_EQ(ToastTexts(), Strings{}) << "told once";
+}
+
+TEST_F(LevelSceneTest, SettingsTheStoreRefusesAreKeptAndToldOnce) {
+    PlayerNotices::Install();
+    const std::string path = writable / "preferences.sqlite";
+    Platform::Preferences::Open(path, 20);
+    Open();
+    {
+        const Platform::Testing::StoreWriteLock otherProgram(path);
+        Platform::Preferences::SetInt(PreferenceKeys::BgmOn.name, 0);
+        Platform::Preferences::SetInt(PreferenceKeys::ActionMusicOn.name, 0);
+        Step(2);
+        EXPECT_EQ(ToastTexts(), Strings{PlayerNotices::Text("settingsNotSaved", "")});
+        EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::BgmOn.name, 1), 0);
+        StepSeconds(4.0);
+        EXPECT_EQ(ToastTexts(), Strings{}) << "told once";
+    }
+    Platform::Preferences::SetInt(PreferenceKeys::UseBomb.name, 1);
+    EXPECT_TRUE(Platform::Preferences::AllStored());
+    Platform::Preferences::Open(path);
+    EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::BgmOn.name, 1), 0) << "kept for good";
 }
 
 TEST_F(LevelSceneTest, StarsShowTheRecordAndTheNextLevelOpensGrey) {

@@ -39,7 +39,8 @@ TEST_P(PopupTemplate, OpensAndClosesAndEveryButtonReachesAHandler) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, PopupTemplate,
                          testing::Values("Templates/WinPopup", "Templates/LosePopup",
-                                         "Templates/PausePopup", "Templates/GameExchange"));
+                                         "Templates/PausePopup", "Templates/GameExchange",
+                                         "Templates/GameShop", "Templates/GameAcceptObj"));
 
 struct LabelCase {
     const char* layout;

@@ -1,0 +1,41 @@
+#include "Games/Tessel/Scripts/Host/LinkOpener.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Games/Common/AdsManager.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/UI/Text.h"
+
+const char* const LinkOpener::UserAgreementUrl = TESSEL_USER_AGREEMENT_URL;
+const char* const LinkOpener::PrivacyPolicyUrl = TESSEL_PRIVACY_POLICY_URL;
+
+void LinkOpener::OnPointerClick(Platform::PointerEventData& event) {
+    Platform::Text* label = text.get();
+    if (label == nullptr) {
+        throw std::runtime_error("the policy links " + gameObject().name + " have no label");
+    }
+    const int index = label->LinkIndexAt(event.position);
+    Platform::Log::Info("link index:" + std::to_string(index));
+    if (index < 0) {
+        return;
+    }
+    const std::string id = label->LinkId(index);
+    Platform::Log::Info("link id:" + id);
+    const char* page = id == "1" ? UserAgreementUrl : id == "2" ? PrivacyPolicyUrl : nullptr;
+    if (page == nullptr) {
+        return;
+    }
+    Platform::GameObject* object = Platform::GameObject::Find(AdsManager::ObjectName);
+    AdsManager* ads = object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
+    if (ads == nullptr) {
+        throw std::runtime_error("no AdsManager: the page of link " + id + " is not opened");
+    }
+    ads->OpenUrl(std::string(page) + "," + (id == "1" ? "用户协议" : "隐私政策"));
+}
+
+void LinkOpener::Fields(Platform::FieldVisitor& visitor) {
+    visitor.Field("text", text);
+}

@@ -1,0 +1,150 @@
+// Runs the real program, headless, against a web server of the test's own standing in for the
+// maker's server, and reads what it ends on from its scene dump and its preferences file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Games/Tessel/Scripts/Host/LoopbackServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using TesselGame::Testing::LoopbackServer;
+
+// Spends both shuffles, opens the exchange with a third press, watches, and dumps the scene
+// once the post and the ad are over.
+constexpr const char* WatchScript =
+    R"(# The opening label of the level takes a little under two seconds.
+wait 150
+press RefreshBtn/Button
+wait 20
+press RefreshBtn/Button
+wait 20
+press RefreshBtn/Button
+wait 40
+dump exchange.json
+press GameExchange/Watch
+settle
+# A closing popup goes half a second later.
+wait 40
+dump after.json
+)";
+
+class HostServices : public testing::Test {
+protected:
+    HostServices() {
+        folder = fs::temp_directory_path() / ("tessel-host-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data");
+        std::ofstream(folder / "watch.txt") << WatchScript;
+    }
+    ~HostServices() override { fs::remove_all(folder); }
+
+    int Run() {
+        const std::string command =
+            "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+            TESSEL_PROGRAM + "' --headless --lang en --scene GameScene --level 1 --ads auto " +
+            "--verbose --ad-seconds 1 --server " + server.Url() +
+            " --data-dir data --input watch.txt > output.txt 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Output() const {
+        std::ifstream in(folder / "output.txt");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    Json Dump(const std::string& name) const {
+        std::ifstream in(folder / name);
+        return Json::parse(in);
+    }
+    // The stored text of a preference, read from the game's own store file.
+    std::optional<std::string> Stored(const std::string& key) const {
+        sqlite3* db = nullptr;
+        const std::string path = (folder / "data" / "preferences.sqlite").string();
+        std::optional<std::string> value;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* select = nullptr;
+            sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &select,
+                               nullptr);
+            sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(select) == SQLITE_ROW) {
+                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            }
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+    static std::optional<Json> Object(const Json& dump, const std::string& pathEnd) {
+        for (const Json& object : dump["objects"]) {
+            if (object["path"].get<std::string>().ends_with(pathEnd)) {
+                return object;
+            }
+        }
+        return std::nullopt;
+    }
+    static std::string Text(const Json& dump, const std::string& pathEnd) {
+        const std::optional<Json> object = Object(dump, pathEnd);
+        return object ? object->value("text", "") : "(none)";
+    }
+
+    LoopbackServer server;
+    fs::path folder;
+};
+
+TEST_F(HostServices, AWatchedAdBringsASpentToolBack) {
+    server.SetAnswer("/adstatus", {200, R"({"response": {"showads": 1, "msg": ""}})"});
+    ASSERT_EQ(Run(), 0) << Output();
+    const Json exchange = Dump("exchange.json");
+    EXPECT_EQ(Text(exchange, "RefreshBtn/CircleBg/Text"), "0") << Output();
+    ASSERT_TRUE(Object(exchange, "GameExchange/Watch")) << "no exchange opened\n" << Output();
+
+    const Json after = Dump("after.json");
+    EXPECT_EQ(Text(after, "RefreshBtn/CircleBg/Text"), "1") << Output();
+    EXPECT_FALSE(Object(after, "GameExchange/Watch")) << "the exchange stayed open";
+    EXPECT_EQ(Stored("refreshMap"), "1");
+    const std::optional<std::string> shown = Stored("Rewardads-show-0");
+    ASSERT_TRUE(shown) << Output();
+    EXPECT_EQ(shown->find_first_not_of("0123456789"), std::string::npos) << *shown;
+    ASSERT_EQ(server.Posts().size(), 1u);
+    const auto fields = LoopbackServer::Fields(server.Posts()[0].body);
+    EXPECT_EQ(server.Posts()[0].path, "/adstatus");
+    EXPECT_EQ(fields.at("adstype"), "1");
+    EXPECT_EQ(fields.at("adsIndex"), "csj");
+    EXPECT_FALSE(fields.at("apptoken").empty());
+    EXPECT_EQ(Output().find(fields.at("apptoken")), std::string::npos) << "the token was logged";
+}
+
+TEST_F(HostServices, AServersRefusalIsShownAsItsMessage) {
+    server.SetAnswer("/adstatus",
+                     {200, R"({"response": {"showads": 0, "msg": "Ads are resting, try later"}})"});
+    ASSERT_EQ(Run(), 0) << Output();
+    const Json after = Dump("after.json");
+    EXPECT_EQ(Text(after, "Message/Panel/Content/Label"), "Ads are resting, try later") << Output();
+    EXPECT_EQ(Text(after, "RefreshBtn/CircleBg/Text"), "0");
+    EXPECT_TRUE(Object(after, "GameExchange/Watch")) << "the exchange closed without a reward";
+    EXPECT_FALSE(Stored("Rewardads-show-0"));
+}
+
+TEST_F(HostServices, AFailingServerLeavesTheGameRunningAndTheCountsAlone) {
+    server.SetAnswer("/adstatus", {500, "Internal Server Error"});
+    ASSERT_EQ(Run(), 0) << Output();
+    const Json after = Dump("after.json");
+    EXPECT_EQ(Text(after, "RefreshBtn/CircleBg/Text"), "0");
+    EXPECT_TRUE(Object(after, "GameExchange/Watch"));
+    EXPECT_FALSE(Stored("Rewardads-show-0"));
+    EXPECT_NE(Output().find("request fail:Internal Server Error 500"), std::string::npos)
+        << Output();
+}
+
+}  // namespace
