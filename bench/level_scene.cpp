@@ -2,22 +2,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "GameBenchData.h"
+
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneObj.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
-#include "Platform/App/PlatformComponents.h"
-#include "Platform/Assets/PackagedData.h"
-#include "Platform/Assets/WritableFolder.h"
-#include "Platform/Base/Log.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Render/Camera.h"
@@ -41,23 +34,6 @@ constexpr int Levels = 90;
 class LevelMap {
 public:
     LevelMap() {
-        Log::SetQuiet(true);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern;
-        WritableFolder::SetPath(folder_);
-        Preferences::Open(folder_ + "/preferences.sqlite");
-        PackagedData::Mount(TESSEL_DATA_DIR);
-        Resources::SetReader([](const std::string& path) { return PackagedData::ReadBytes(path); });
-        Layout::SetReader([](const std::string& name) {
-            return PackagedData::ReadText("Layouts/" + name + ".json");
-        });
-        RegisterPlatformComponents();
-        TesselGame::RegisterGameComponents();
-        Screen::SetSize(Width, Height);
         for (int level = 1; level <= Levels; ++level) {
             TesselGame::GameDataManager::PreloadGameMap(level);
             if (level < Levels) {
@@ -67,15 +43,6 @@ public:
             }
         }
     }
-    ~LevelMap() {
-        Layout::SetReader(nullptr);
-        Resources::SetReader(nullptr);
-        PackagedData::Unmount();
-        Preferences::Close();
-        WritableFolder::Reset();
-        std::filesystem::remove_all(folder_);
-    }
-
     // Loads the level map and steps until its buttons are built.
     void Open() {
         SceneManager::LoadScene("LevelScene");
@@ -92,10 +59,8 @@ public:
         return *GameObject::Find("ScrollView")->GetComponent<ScrollRect>();
     }
 
-    FrameLoop loop;
-
-private:
-    std::string folder_;
+    FrameLoop loop;  // first: it starts the engine afresh
+    GameBenchData data{Width, Height};
 };
 
 // From the request to load the screen to its first frame: 90 buttons made from their template

@@ -2,24 +2,17 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "GameBenchData.h"
+
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
-#include "Platform/App/PlatformComponents.h"
-#include "Platform/Assets/PackagedData.h"
-#include "Platform/Assets/WritableFolder.h"
-#include "Platform/Base/Log.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Render/Camera.h"
@@ -43,37 +36,11 @@ constexpr int LargestLevel = 90;
 class PlayScreen {
 public:
     PlayScreen() {
-        Log::SetQuiet(true);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern;
-        WritableFolder::SetPath(folder_);
-        Preferences::Open(folder_ + "/preferences.sqlite");
-        PackagedData::Mount(TESSEL_DATA_DIR);
-        Resources::SetReader([](const std::string& path) { return PackagedData::ReadBytes(path); });
-        Layout::SetReader([](const std::string& name) {
-            return PackagedData::ReadText("Layouts/" + name + ".json");
-        });
-        RegisterPlatformComponents();
-        TesselGame::RegisterGameComponents();
-        Screen::SetSize(Width, Height);
         Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name, LargestLevel);
         SceneManager::LoadScene("GameScene");
         for (int frame = 0; frame < 600 && !Playing(); ++frame) {
             loop.Step(FrameLoop::DefaultStep);
         }
-    }
-    ~PlayScreen() {
-        TesselGame::GameDataManager::SetViewSource({});
-        Layout::SetReader(nullptr);
-        Resources::SetReader(nullptr);
-        PackagedData::Unmount();
-        Preferences::Close();
-        WritableFolder::Reset();
-        std::filesystem::remove_all(folder_);
     }
 
     TesselGame::GameSceneManager* game() const {
@@ -91,10 +58,8 @@ public:
         loop.Step(FrameLoop::DefaultStep);
     }
 
-    FrameLoop loop;
-
-private:
-    std::string folder_;
+    FrameLoop loop;  // first: it starts the engine afresh
+    GameBenchData data{Width, Height};
 };
 
 void BM_PlayFrameUpdate(benchmark::State& state) {

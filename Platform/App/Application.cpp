@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "Platform/App/DesktopWindow.h"
+#include "Platform/App/PackagedStream.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/App/SceneDump.h"
 #include "Platform/Assets/AtomicFile.h"
@@ -271,6 +272,8 @@ bool Application::MountPackagedData() {
     }
     Resources::SetReader(
         [](const std::string& relative) { return PackagedData::ReadBytes(relative); });
+    Resources::SetStreamOpener(
+        [](const std::string& relative) { return PackagedStream::Open(relative); });
     Layout::SetReader([](const std::string& name) {
         return PackagedData::ReadText("Layouts/" + name + ".json");
     });
@@ -361,6 +364,7 @@ int Application::Run() {
     const int exitCode = windowless ? RunHeadless() : RunWindow();
     WorldPass::Uninstall();
     Resources::SetReader(nullptr);
+    Resources::SetStreamOpener(nullptr);
     Layout::SetReader(nullptr);
     PackagedData::Unmount();
     return exitCode;

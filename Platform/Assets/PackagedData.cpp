@@ -86,18 +86,22 @@ bool PackagedData::Exists(const std::string& relative) {
     return IsMounted() && IsRegularFile(relative);
 }
 
-std::optional<std::vector<std::uint8_t>> PackagedData::ReadBytes(const std::string& relative) {
+bool PackagedData::IsReadableFile(const std::string& relative) {
     if (!IsMounted()) {
-        return std::nullopt;
+        return false;
     }
     PHYSFS_Stat stat{};
     if (PHYSFS_stat(relative.c_str(), &stat) == 0) {
         if (PHYSFS_getLastErrorCode() == PHYSFS_ERR_BAD_FILENAME) {
             throw FileError("packaged path \"" + relative + "\" is not allowed");
         }
-        return std::nullopt;
+        return false;
     }
-    if (stat.filetype != PHYSFS_FILETYPE_REGULAR) {
+    return stat.filetype == PHYSFS_FILETYPE_REGULAR;
+}
+
+std::optional<std::vector<std::uint8_t>> PackagedData::ReadBytes(const std::string& relative) {
+    if (!IsReadableFile(relative)) {
         return std::nullopt;
     }
     std::unique_ptr<PHYSFS_File, FileCloser> file(PHYSFS_openRead(relative.c_str()));

@@ -22,6 +22,8 @@ public:
 
     // A regular file (not a folder) at this path.
     static bool Exists(const std::string& relative);
+    // Exists, but throws FileError for a refused path.
+    static bool IsReadableFile(const std::string& relative);
     // nullopt when the file does not exist or nothing is mounted. Throws FileError for a refused
     // path or a failed read.
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& relative);

@@ -14,7 +14,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace Platform {
 
 // A TrueType face at one size, read from the packaged data ("Fonts/wqy-microhei.ttc"). Text is
-// rendered a run at a time into a texture; a rich-text label lays the runs out itself.
+// rendered a run at a time into a texture; a rich-text label lays the runs out itself. Every size
+// of a file shares one open face, set to its size when it is used: an open CJK face holds
+// megabytes of tables.
 class Font {
 public:
     // The CJK face with Latin glyphs, and the colour emoji face (drawn from its 109-pixel
@@ -41,12 +43,12 @@ public:
     std::shared_ptr<Texture> RenderRun(std::string_view utf8, Color color, bool bold = false) const;
 
 private:
-    Font(std::shared_ptr<std::vector<std::uint8_t>> bytes, TTF_Font* font, int pointSize,
-         std::string path);
-    void SetBold(bool bold) const;
+    struct Face;
+    Font(std::shared_ptr<Face> face, int pointSize, std::string path);
+    // The shared face at this size and in this weight.
+    TTF_Font* Sized(bool bold = false) const;
 
-    std::shared_ptr<std::vector<std::uint8_t>> bytes_;  // SDL_ttf reads the face from here
-    TTF_Font* font_ = nullptr;
+    std::shared_ptr<Face> face_;
     int pointSize_ = 0;
     std::string path_;
 };

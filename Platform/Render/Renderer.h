@@ -69,6 +69,7 @@ public:
     // The renderer whose passes are running, or null outside DrawFrame.
     static Renderer* Current();
 
+    bool DrawsToWindow() const { return window_ != nullptr; }
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
     // Output pixels per screen pixel of the frame being recorded: 1 offscreen, the letterbox's

@@ -1,5 +1,7 @@
 #include "Platform/Render/Resources.h"
 
+#include <SDL.h>
+
 #include <map>
 #include <typeindex>
 #include <utility>
@@ -15,6 +17,47 @@ namespace {
 Resources::Reader& CurrentReader() {
     static Resources::Reader reader;
     return reader;
+}
+
+Resources::StreamOpener& CurrentOpener() {
+    static Resources::StreamOpener opener;
+    return opener;
+}
+
+// A memory stream that owns its bytes and frees them when closed.
+SDL_RWops* OwningMemoryStream(std::vector<std::uint8_t> bytes) {
+    auto* owned = new std::vector<std::uint8_t>(std::move(bytes));
+    SDL_RWops* memory = SDL_RWFromConstMem(owned->data(), static_cast<int>(owned->size()));
+    if (memory == nullptr) {
+        delete owned;
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        SDL_RWclose(memory);
+        delete owned;
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = memory;
+    stream->hidden.unknown.data2 = owned;
+    stream->size = [](SDL_RWops* self) {
+        return SDL_RWsize(static_cast<SDL_RWops*>(self->hidden.unknown.data1));
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) {
+        return SDL_RWseek(static_cast<SDL_RWops*>(self->hidden.unknown.data1), offset, whence);
+    };
+    stream->read = [](SDL_RWops* self, void* buffer, size_t size, size_t count) {
+        return SDL_RWread(static_cast<SDL_RWops*>(self->hidden.unknown.data1), buffer, size, count);
+    };
+    stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    stream->close = [](SDL_RWops* self) {
+        SDL_RWclose(static_cast<SDL_RWops*>(self->hidden.unknown.data1));
+        delete static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data2);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
 }
 
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache() {
@@ -57,6 +100,25 @@ std::vector<std::uint8_t> Resources::ReadFile(const std::string& path) {
         throw ResourceError("missing resource: " + path);
     }
     return std::move(*bytes);
+}
+
+void Resources::SetStreamOpener(StreamOpener opener) {
+    CurrentOpener() = std::move(opener);
+}
+
+SDL_RWops* Resources::OpenStream(const std::string& path) {
+    if (!CurrentOpener()) {
+        SDL_RWops* stream = OwningMemoryStream(ReadFile(path));
+        if (stream == nullptr) {
+            throw ResourceError("cannot open " + path + ": " + SDL_GetError());
+        }
+        return stream;
+    }
+    SDL_RWops* stream = CurrentOpener()(path);
+    if (stream == nullptr) {
+        throw ResourceError("missing resource: " + path);
+    }
+    return stream;
 }
 
 bool Resources::Exists(const std::string& path) {
@@ -104,9 +166,17 @@ std::shared_ptr<Material> Resources::Load<Material>(const std::string& path) {
 template <>
 std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
     return Cached<AudioClip>(path, [&] {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
         for (const char* extension : {".wav", ".ogg"}) {
-            if (std::optional<std::vector<std::uint8_t>> bytes = TryRead(path + extension)) {
-                const std::string name = path.substr(path.find_last_of('/') + 1);
+            const std::string file = path + extension;
+            if (CurrentOpener()) {
+                // Streamed from the packaged file when it plays.
+                if (SDL_RWops* stream = CurrentOpener()(file)) {
+                    SDL_RWclose(stream);
+                    return std::make_shared<AudioClip>(
+                        name, [file] { return Resources::OpenStream(file); }, path);
+                }
+            } else if (std::optional<std::vector<std::uint8_t>> bytes = TryRead(file)) {
                 return std::make_shared<AudioClip>(name, std::move(*bytes), path);
             }
         }

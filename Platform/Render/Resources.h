@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_RWops;
+
 namespace Platform {
 
 class Sprite;
@@ -32,6 +34,14 @@ public:
     // ResourceError when it does not exist or no packaged data is mounted.
     static std::vector<std::uint8_t> ReadFile(const std::string& path);
     static bool Exists(const std::string& path);
+
+    // Opens a packaged file as a stream, null when it does not exist. Set by the program so big
+    // files are read a part at a time; without one the file is read whole into the stream.
+    using StreamOpener = std::function<SDL_RWops*(const std::string&)>;
+    static void SetStreamOpener(StreamOpener opener);
+    // A stream over a packaged file by its full relative path, for the caller (or a library it
+    // gives it to) to close. Throws ResourceError when it does not exist.
+    static SDL_RWops* OpenStream(const std::string& path);
 
     // Throws ResourceError when the resource is missing or broken.
     template <class T>

@@ -89,18 +89,32 @@ void Release(SDL_Texture*& texture, std::uint64_t generation) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> bytes,
-                                                 const std::string& name) {
+namespace {
+
+SDL_Surface* Decode(std::span<const std::uint8_t> bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    return surface != nullptr ? ToRgba(surface) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> bytes,
+                                                 const std::string& name) {
+    SDL_Surface* surface = Decode(bytes);
     if (surface == nullptr) {
         throw ResourceError("cannot decode picture " + name + ": " + IMG_GetError());
     }
-    surface = ToRgba(surface);
-    if (surface == nullptr) {
-        throw ResourceError("cannot convert picture " + name + ": " + SDL_GetError());
+    std::shared_ptr<Texture> texture(new Texture(surface, name));
+    texture->encoded_.assign(bytes.begin(), bytes.end());
+    return texture;
+}
+
+SDL_Surface* Texture::Pixels() const {
+    if (surface_ == nullptr && !encoded_.empty()) {
+        surface_ = Decode(encoded_);
     }
-    return std::shared_ptr<Texture>(new Texture(surface, name));
+    return surface_;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height,
@@ -146,15 +160,20 @@ Texture::~Texture() {
     if (grey_ != nullptr) {
         SDL_FreeSurface(grey_);
     }
-    SDL_FreeSurface(surface_);
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
 }
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return {0.0f, 0.0f, 0.0f, 0.0f};
     }
-    const auto* p =
-        static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    const SDL_Surface* pixels = Pixels();
+    if (pixels == nullptr) {
+        return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    const auto* p = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
@@ -175,10 +194,10 @@ SDL_Texture* Texture::Upload(Renderer& renderer, ColorMode mode, int level) cons
         return uploaded.texture;
     }
     Release(uploaded.texture, uploaded.generation);
-    SDL_Surface* source = surface_;
-    if (mode == ColorMode::Grey) {
+    SDL_Surface* source = Pixels();
+    if (mode == ColorMode::Grey && source != nullptr) {
         if (grey_ == nullptr) {
-            grey_ = MakeGrey(surface_);
+            grey_ = MakeGrey(source);
         }
         source = grey_;
     }
@@ -204,6 +223,15 @@ SDL_Texture* Texture::Upload(Renderer& renderer, ColorMode mode, int level) cons
     }
     if (uploaded.texture != nullptr) {
         SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
+        if (renderer.DrawsToWindow() && !encoded_.empty()) {
+            // The window's GPU holds what is shown; the file's bytes can make the rest again.
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+            if (grey_ != nullptr) {
+                SDL_FreeSurface(grey_);
+                grey_ = nullptr;
+            }
+        }
     }
     return uploaded.texture;
 }

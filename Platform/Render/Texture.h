@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Platform/Base/Math.h"
 #include "Platform/Render/Renderer.h"
@@ -14,10 +15,11 @@ struct SDL_Texture;
 
 namespace Platform {
 
-// A picture in memory, decoded once. The pixels stay on the CPU side (for reading back and for
-// the grey copy); a GPU copy is made the first time a renderer draws it, and again for a new
-// renderer. A picture drawn at half its size or less is uploaded halved (once, twice...) as
-// well, so it is sampled down smoothly and the GPU keeps no more pixels than are shown.
+// A picture. A GPU copy is made the first time a renderer draws it, and again for a new renderer;
+// a picture drawn at half its size or less is uploaded halved (once, twice...), so it is sampled
+// down smoothly and the GPU keeps no more pixels than are shown. Offscreen the pixels also stay
+// on the CPU side; once a decoded picture is on a window's GPU only its file's bytes are kept,
+// and it is decoded again if it is ever needed at another size, in grey or for a screenshot.
 class Texture {
 public:
     // Decodes PNG (or any format SDL_image reads). Throws std::runtime_error naming `name` when
@@ -50,6 +52,9 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    // The decoded pixels, decoding the file's bytes again when they were let go; null when
+    // that fails.
+    SDL_Surface* Pixels() const;
 
     static constexpr int Levels = 6;
     struct Uploaded {
@@ -57,7 +62,8 @@ private:
         std::uint64_t generation = 0;
     };
 
-    SDL_Surface* surface_ = nullptr;  // RGBA32
+    mutable SDL_Surface* surface_ = nullptr;  // RGBA32; null once let go
+    std::vector<std::uint8_t> encoded_;       // the file, for a picture decoded from one
     int width_ = 0;
     int height_ = 0;
     std::string name_;

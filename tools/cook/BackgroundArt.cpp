@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Painting.h"
+#include "Scatter.h"
 
 namespace TesselCook {
 
@@ -10,21 +11,6 @@ namespace {
 
 constexpr int Width = 540;
 constexpr int Height = 1170;
-
-// A fixed little generator, so every build scatters the same shapes in the same places.
-class Scatter {
-public:
-    explicit Scatter(std::uint32_t seed) : state_(seed) {}
-    float Next(float low, float high) {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return low + (high - low) * float(state_ % 100000u) / 100000.0f;
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 struct Scene {
     Colour top;

@@ -10,6 +10,7 @@
 
 #include "Games/Tessel/Scripts/LevelSelect/LevelMapTable.h"
 #include "Painting.h"
+#include "Scatter.h"
 
 namespace TesselCook {
 
@@ -39,22 +40,6 @@ Point ButtonUnits(int level) {
         Table::Positions[static_cast<std::size_t>(segment)][static_cast<std::size_t>(slot)];
     return {static_cast<float>(p.x), centre + p.y};
 }
-
-// A fixed little generator, so every build scatters the same scenery in the same places.
-class Scatter {
-public:
-    explicit Scatter(std::uint32_t seed) : state_(seed) {}
-    float Next(float low, float high) {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return low + (high - low) * float(state_ % 100000u) / 100000.0f;
-    }
-    int Pick(int count) { return std::min(count - 1, static_cast<int>(Next(0, float(count)))); }
-
-private:
-    std::uint32_t state_;
-};
 
 float SmoothStep(float from, float to, float x) {
     const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);

@@ -58,6 +58,21 @@ TEST(Font, TheDefaultFaceDrawsChineseAndLatin) {
     EXPECT_EQ(font->RenderRun("", {1, 1, 1, 1}), nullptr);
 }
 
+TEST(Font, SizesOfOneFileShareAFaceAndEachKeepsItsOwnSize) {
+    Testing::BuildData data;
+    const auto small = Font::Load(Font::DefaultPath, 20);
+    const int smallHeight = small->LineHeight();
+    const int smallWidth = small->MeasureWidth("Level 12");
+    const auto large = Font::Load(Font::DefaultPath, 40);
+    EXPECT_GT(large->LineHeight(), smallHeight * 3 / 2);
+    EXPECT_GT(large->MeasureWidth("Level 12", true), smallWidth * 3 / 2);
+    EXPECT_EQ(small->LineHeight(), smallHeight) << "used after the large size";
+    EXPECT_EQ(small->MeasureWidth("Level 12"), smallWidth) << "and in its own weight";
+    const auto run = small->RenderRun("Level 12", {1, 1, 1, 1});
+    ASSERT_NE(run, nullptr);
+    EXPECT_LT(run->height(), large->LineHeight());
+}
+
 TEST(Font, MissingFontIsAResourceError) {
     Testing::BuildData data;
     EXPECT_THROW(Font::Load("Fonts/none.ttf", 20), ResourceError);

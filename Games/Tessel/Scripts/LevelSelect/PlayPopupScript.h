@@ -16,7 +16,8 @@ public:
     std::int32_t gameLevels = 1;
     bool active = false;
 
-    // Throws when the level cannot be dealt or its record read (nothing is shown then).
+    // A level that cannot be dealt or whose record cannot be read shows no popup; a toast tells
+    // the player why.
     void OpenPopup() override;
 
     void Fields(Platform::FieldVisitor& visitor) override;

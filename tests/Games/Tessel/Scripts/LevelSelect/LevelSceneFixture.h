@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
 #include "Games/Tessel/Scripts/LevelSelect/GameLevelButton.h"
+#include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
-#include "Platform/Base/Random.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Core/SceneManager.h"
@@ -25,39 +23,21 @@
 
 namespace TesselGame::Testing {
 
-// The level map "LevelScene" from the packaged layout, headless at a fixed step on a phone
-// screen, over level records written by the test.
-class LevelSceneTest : public GameScreenTest {
+// The level map "LevelScene" from the packaged layout, headless at a fixed step on the phone
+// screen of the play screen's tests, over level records written by the test.
+class LevelSceneTest : public PlaySceneTest {
 public:
     // Two tiles each of Fox, Owl, Panda and Deer, in that order of first appearance.
     static inline const std::vector<std::string> EightCells = {"Fox Owl . Panda", "Deer Fox Owl .",
                                                                ". Panda Deer ."};
 
 protected:
-    LevelSceneTest() { Platform::Screen::SetSize(1080, 2340); }
-
     // A stored record of the level with the given stars, on a board of animal names ("." for an
     // empty cell).
     static void StoreRecord(int level, int stars,
                             const std::vector<std::string>& rows = {"Fox Fox"}) {
-        MapInfo record;
-        record.gameLevels = level;
+        MapInfo record = Record(level, rows);
         record.starObtained = stars;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            std::vector<BaseBlockInfo>& row = record.m_blockBaseInfoList.emplace_back();
-            std::istringstream names(rows[r]);
-            std::string name;
-            for (int c = 0; names >> name; ++c) {
-                BaseBlockInfo cell;
-                cell.rowIndex = static_cast<int>(r);
-                cell.colIndex = c;
-                if (name != ".") {
-                    cell.blockType = BlockType_Fill;
-                    cell.animationName = name;
-                }
-                row.push_back(cell);
-            }
-        }
         GameDataManager::UpdateMapInfo(record);
     }
 
@@ -121,20 +101,9 @@ protected:
         Platform::Input::FeedPointerUp(at);
         Step();
     }
-    void Press(const std::string& name) {
-        Platform::GameObject* object = Platform::GameObject::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        const Platform::Vector2 at = ScreenCentre(*object);
-        Platform::Input::FeedPointerDown(at);
-        Platform::Input::FeedPointerUp(at);
-        Step();
-    }
-
     static int CurrentLevel() {
         return Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name, -1);
     }
-
-    Platform::ScopedRandomSeed seed{20240601};
 };
 
 }  // namespace TesselGame::Testing
