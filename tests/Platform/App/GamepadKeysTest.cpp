@@ -63,5 +63,38 @@ TEST(GamepadKeysTest, EventsOfAPadThatIsNotOpenPressNothing) {
     EXPECT_FALSE(Input::GetKeyDown("Return"));
 }
 
+// Every SDL event waiting, handed to the pads as the window would.
+void Pump(GamepadKeys& pads) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        pads.Handle(event);
+    }
+}
+
+TEST(GamepadKeysTest, APadPluggedInWhileRunningPlaysKeysAndLetsThemGoWhenPulledOut) {
+    FrameLoop loop;
+    GamepadKeys pads;
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    Pump(pads);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr) << "the pad was opened when it came";
+
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    SDL_JoystickUpdate();
+    Pump(pads);
+    loop.Run(1);
+    EXPECT_TRUE(Input::GetKeyDown("Return"));
+    EXPECT_TRUE(Input::GetKeyDown("Right"));
+
+    SDL_JoystickDetachVirtual(device);
+    Pump(pads);
+    loop.Run(1);
+    EXPECT_TRUE(Input::GetKeyUp("Return")) << "a pad that goes lets go of what it held";
+    EXPECT_FALSE(Input::GetKey("Right"));
+}
+
 }  // namespace
 }  // namespace Platform::Testing
