@@ -2,7 +2,9 @@
 # The window's cost, measured on a virtual display of its own: CPU and resident memory of the
 # game left alone on the play screen of the largest level (timer running, nobody touching it),
 # against a bare SDL window of the same size in the same run; how soon the window appears; and
-# how steady the frames come while the game plays itself (link animations all the time).
+# how steady the frames come while the game plays itself (link animations all the time), while
+# the level map is dragged and flung up and down, and while the level start popup opens and
+# closes over and over.
 #
 #     bench/window_budget.sh [BUILD_FOLDER] [SECONDS]
 #
@@ -109,5 +111,22 @@ run_game() {
     grep '^frames:' "$log" | sed 's/^/                        /' || echo "                        (no frame figures)"
 }
 
+# Scripts long enough to outlast the measuring time.
+for _ in $(seq 12); do
+    echo "drag 540 1900 540 500 30"
+    echo "wait 50"
+    echo "drag 540 500 540 1900 30"
+    echo "wait 50"
+done > "$work/scroll.txt"
+echo "wait 30"  # the map lays out its level buttons
+for _ in $(seq 20); do
+    echo "press btn1/Button"
+    echo "wait 40"
+    echo "press PlayPopup/Close"
+    echo "wait 40"
+done > "$work/popup.txt"
+
 run_game "play screen, idle" --scene GameScene --level "$level"
 run_game "play screen, autoplay" --scene GameScene --level "$level" --autoplay
+run_game "level map, scrolling" --scene LevelScene --input "$work/scroll.txt"
+run_game "level map, popups" --scene LevelScene --input "$work/popup.txt"

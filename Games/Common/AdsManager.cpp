@@ -69,6 +69,11 @@ AdsManager::AdsManager() {
     RegisterMessage("Vibrate", [this](const std::string&) { Vibrate(); });
 }
 
+AdsManager* AdsManager::Find() {
+    Platform::GameObject* object = Platform::GameObject::Find(ObjectName);
+    return object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
+}
+
 void AdsManager::Start() {
     if (Instance != nullptr && Instance != this) {
         Platform::GameObject::Destroy(&gameObject());

@@ -26,6 +26,10 @@ public:
 
     AdsManager();
 
+    // The ads manager on the object named "AdsManager", the way every screen reaches it; null
+    // when there is none.
+    static AdsManager* Find();
+
     void Start() override;
     void OnDestroy() override;
 

@@ -113,6 +113,9 @@ std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> b
 SDL_Surface* Texture::Pixels() const {
     if (surface_ == nullptr && !encoded_.empty()) {
         surface_ = Decode(encoded_);
+        // Asked for again: a picture drawn at changing sizes (a popup growing) or in grey. It
+        // keeps its pixels from now on rather than be decoded frame after frame.
+        keepPixels_ = true;
     }
     return surface_;
 }
@@ -223,7 +226,7 @@ SDL_Texture* Texture::Upload(Renderer& renderer, ColorMode mode, int level) cons
     }
     if (uploaded.texture != nullptr) {
         SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
-        if (renderer.DrawsToWindow() && !encoded_.empty()) {
+        if (renderer.DrawsToWindow() && !encoded_.empty() && !keepPixels_) {
             // The window's GPU holds what is shown; the file's bytes can make the rest again.
             SDL_FreeSurface(surface_);
             surface_ = nullptr;

@@ -18,8 +18,9 @@ namespace Platform {
 // A picture. A GPU copy is made the first time a renderer draws it, and again for a new renderer;
 // a picture drawn at half its size or less is uploaded halved (once, twice...), so it is sampled
 // down smoothly and the GPU keeps no more pixels than are shown. Offscreen the pixels also stay
-// on the CPU side; once a decoded picture is on a window's GPU only its file's bytes are kept,
-// and it is decoded again if it is ever needed at another size, in grey or for a screenshot.
+// on the CPU side. Once a decoded picture is on a window's GPU only its file's bytes are kept; if
+// it is ever needed again (at another size, in grey, for a screenshot) it is decoded once more
+// and keeps its pixels from then on.
 class Texture {
 public:
     // Decodes PNG (or any format SDL_image reads). Throws std::runtime_error naming `name` when
@@ -64,6 +65,7 @@ private:
 
     mutable SDL_Surface* surface_ = nullptr;  // RGBA32; null once let go
     std::vector<std::uint8_t> encoded_;       // the file, for a picture decoded from one
+    mutable bool keepPixels_ = false;         // decoded a second time: keeps its pixels
     int width_ = 0;
     int height_ = 0;
     std::string name_;

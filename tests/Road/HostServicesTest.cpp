@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "Games/Tessel/Scripts/Host/LoopbackServer.h"
+#include "Road/ProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using TesselGame::Testing::LoopbackServer;
 
@@ -40,32 +35,15 @@ wait 40
 dump after.json
 )";
 
-class HostServices : public testing::Test {
+class HostServices : public TesselGame::Testing::ProgramRun {
 protected:
-    HostServices() {
-        folder = fs::temp_directory_path() / ("tessel-host-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
-        std::ofstream(folder / "watch.txt") << WatchScript;
-    }
-    ~HostServices() override { fs::remove_all(folder); }
+    HostServices() { std::ofstream(folder / "watch.txt") << WatchScript; }
 
     int Run() {
-        const std::string command =
-            "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-            TESSEL_PROGRAM + "' --headless --lang en --scene GameScene --level 1 --ads auto " +
-            "--verbose --ad-seconds 1 --server " + server.Url() +
-            " --data-dir data --input watch.txt > output.txt 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Output() const {
-        std::ifstream in(folder / "output.txt");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    Json Dump(const std::string& name) const {
-        std::ifstream in(folder / name);
-        return Json::parse(in);
+        return ProgramRun::Run(
+            "--lang en --scene GameScene --level 1 --ads auto --verbose "
+            "--ad-seconds 1 --server " +
+            server.Url() + " --input watch.txt");
     }
     // The stored text of a preference, read from the game's own store file.
     std::optional<std::string> Stored(const std::string& key) const {
@@ -99,7 +77,6 @@ protected:
     }
 
     LoopbackServer server;
-    fs::path folder;
 };
 
 TEST_F(HostServices, AWatchedAdBringsASpentToolBack) {
@@ -145,6 +122,21 @@ TEST_F(HostServices, AFailingServerLeavesTheGameRunningAndTheCountsAlone) {
     EXPECT_FALSE(Stored("Rewardads-show-0"));
     EXPECT_NE(Output().find("request fail:Internal Server Error 500"), std::string::npos)
         << Output();
+}
+
+TEST_F(HostServices, AutomaticPlayEndsOnceTheInterstitialAfterTheLevelHasClosed) {
+    server.SetAnswer("/userbehavior", {200, R"({"response": {"msg": "player"}})"});
+    ASSERT_EQ(ProgramRun::Run("--level 1 --autoplay --frames 1000000 --ads auto --ad-seconds 1 "
+                              "--verbose --server " +
+                              server.Url()),
+              0)
+        << Output();
+    EXPECT_NE(Output().find("level 1: win"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("Request nickName from server:player"), std::string::npos) << Output();
+    ASSERT_EQ(server.Posts().size(), 1u);
+    EXPECT_EQ(server.Posts()[0].path, "/userbehavior");
+    EXPECT_EQ(LoopbackServer::Fields(server.Posts()[0].body).at("endshow"), "1");
+    EXPECT_TRUE(Stored("Interstitialads-show"));
 }
 
 }  // namespace

@@ -1,48 +1,21 @@
-// Runs the real program, headless, through a player's road with an input script, and reads the
-// scene it ends on from its dump: nothing of the game is linked in, only its command line.
+// Runs the real program through a player's road with an input script, and reads the scene it
+// ends on from its dump.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "Road/ProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-class RoadOfALevel : public testing::Test {
+class RoadOfALevel : public TesselGame::Testing::ProgramRun {
 protected:
-    RoadOfALevel() {
-        folder = fs::temp_directory_path() / ("tessel-road-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
-    }
-    ~RoadOfALevel() override { fs::remove_all(folder); }
-
-    // The exit status of the program run in the test's folder on a fresh data folder.
     int Run(const std::string& script) {
-        const std::string command = "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy " +
-                                    "SDL_AUDIODRIVER=dummy '" + TESSEL_PROGRAM +
-                                    "' --headless --lang en --ads auto --data-dir data --input '" +
-                                    script + "' > output.txt 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return ProgramRun::Run("--lang en --ads auto --input '" + script + "'");
     }
-    std::string Output() const {
-        std::ifstream in(folder / "output.txt");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    Json Dump(const std::string& name) const {
-        std::ifstream in(folder / name);
-        return Json::parse(in);
-    }
-    fs::path folder;
 };
 
 // What the map shows of one level button: whether it is locked, and how many yellow stars.

@@ -201,6 +201,40 @@ TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScre
     EXPECT_FALSE(renderer.DrawFrame({0, 0, 1, 1}));
 }
 
+// A PNG file's bytes: a picture of one colour.
+std::vector<std::uint8_t> PngOf(int width, int height, Uint32 rgba) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, rgba >> 24, (rgba >> 16) & 255, (rgba >> 8) & 255,
+                             rgba & 255));
+    std::vector<std::uint8_t> bytes(1 << 16);
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(surface, out, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+TEST_F(DesktopWindowInput, APictureOnTheWindowsGpuIsStillReadAndDrawnAtAnySize) {
+    const std::shared_ptr<Texture> picture =
+        Texture::FromImageBytes(PngOf(64, 64, 0x00FF00FF), "green");
+    float side = 1080;
+    Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(picture, Rect{0, 0, side, side}, {1, 1, 1, 1});
+    });
+    Renderer& renderer = window->renderer();
+    ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
+    EXPECT_EQ(picture->GetPixel(3, 3), (Color{0, 1, 0, 1})) << "decoded again from its file";
+    side = 60;  // a quarter of its pixels across in the window: a halved copy
+    ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
+    std::uint8_t rgba[4] = {};
+    const SDL_Rect inside{40, 1150, 1, 1};
+    SDL_RenderReadPixels(renderer.Backend(), &inside, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    EXPECT_EQ((Testing::Rgba{rgba[0], rgba[1], rgba[2], rgba[3]}), (Testing::Rgba{0, 255, 0, 255}));
+}
+
 TEST(DesktopWindowSize, TheScreensShapeFitsNinetyPercentOfTheDesktop) {
     EXPECT_EQ(DesktopWindow::DefaultSize(1080, 2340, 1920, 1080), (std::pair{448, 972}));
     EXPECT_EQ(DesktopWindow::DefaultSize(2340, 1080, 1920, 1080), (std::pair{1728, 797}))

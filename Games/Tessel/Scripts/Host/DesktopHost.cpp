@@ -134,13 +134,13 @@ void WarnOfUnknownLanguage(const std::string& requested) {
 DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
 
 DesktopHost::~DesktopHost() {
-    std::vector<std::thread> posts;
+    std::vector<PostThread> posts;
     {
         std::lock_guard lock(mutex_);
         posts.swap(posts_);
     }
-    for (std::thread& post : posts) {
-        post.join();
+    for (PostThread& post : posts) {
+        post.thread.join();
     }
 }
 
@@ -354,8 +354,17 @@ void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
                         (url.empty() ? std::string("the local policy") : url));
     const double timeout = settings_.serverTimeoutSeconds;
     std::lock_guard lock(mutex_);
+    // The threads of answered posts are joined here, so a long game does not gather them.
+    std::erase_if(posts_, [](PostThread& post) {
+        if (!*post.done) {
+            return false;
+        }
+        post.thread.join();
+        return true;
+    });
     ++postsInFlight_;
-    posts_.emplace_back([this, requestName, fields, callback, url, timeout] {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, requestName, fields, callback, url, timeout, done] {
         Platform::HttpPost::Reply reply;
         if (url.empty()) {
             const std::optional<std::string> local = LocalReply(requestName);
@@ -366,7 +375,9 @@ void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
         }
         Answer(callback, reply);
         --postsInFlight_;
+        *done = true;
     });
+    posts_.push_back({std::move(thread), std::move(done)});
 }
 
 // The text is the address, a comma and the page's title.

@@ -113,7 +113,11 @@ private:
     std::mutex mutex_;
     std::string uniqueId_;
     std::vector<HostScreenRequest> screen_;
-    std::vector<std::thread> posts_;
+    struct PostThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<PostThread> posts_;
     std::atomic<int> postsInFlight_{0};
 };
 

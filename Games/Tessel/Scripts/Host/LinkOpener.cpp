@@ -28,8 +28,7 @@ void LinkOpener::OnPointerClick(Platform::PointerEventData& event) {
     if (page == nullptr) {
         return;
     }
-    Platform::GameObject* object = Platform::GameObject::Find(AdsManager::ObjectName);
-    AdsManager* ads = object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
+    AdsManager* ads = AdsManager::Find();
     if (ads == nullptr) {
         throw std::runtime_error("no AdsManager: the page of link " + id + " is not opened");
     }

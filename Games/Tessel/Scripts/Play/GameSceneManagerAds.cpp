@@ -76,8 +76,7 @@ void GameSceneManager::noInterstitialAds(const std::string&) {
 
 Platform::Routine GameSceneManager::DelayShowInterstitialAds() {
     co_await Platform::Seconds{1.0f};
-    Platform::GameObject* object = Platform::GameObject::Find(AdsManager::ObjectName);
-    AdsManager* ads = object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
+    AdsManager* ads = AdsManager::Find();
     // Too many ads are what players of such games complain of first: the interstitial keeps
     // to its least interval.
     if (ads == nullptr || !GameData::CanShowInterstitailAds()) {

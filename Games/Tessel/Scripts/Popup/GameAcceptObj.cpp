@@ -37,8 +37,7 @@ void GameAcceptObj::setPropStatus(TesselGame::GamePropStatus type) {
 void GameAcceptObj::Obtain() {
     const std::string adsIndex(TesselGame::GamePropStatusName(propStatusType));
     Platform::Log::Info("Brambly Show Reward Ads:" + adsIndex);
-    Platform::GameObject* object = Platform::GameObject::Find(AdsManager::ObjectName);
-    AdsManager* ads = object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
+    AdsManager* ads = AdsManager::Find();
     if (ads == nullptr) {
         throw std::runtime_error("no AdsManager: the interstitial for " + adsIndex +
                                  " is not requested");

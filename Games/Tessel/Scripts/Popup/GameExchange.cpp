@@ -48,8 +48,7 @@ void GameExchange::updateContentTextLabel(GamePropStatus type) {
 void GameExchange::ShowRewardAds() {
     const std::string adsIndex(GamePropStatusName(type));
     Platform::Log::Info("Brambly Show Reward Ads:" + adsIndex);
-    Platform::GameObject* object = Platform::GameObject::Find(AdsManager::ObjectName);
-    AdsManager* ads = object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
+    AdsManager* ads = AdsManager::Find();
     if (ads == nullptr) {
         throw std::runtime_error("no AdsManager: the reward ad for " + adsIndex +
                                  " is not requested");

@@ -90,5 +90,23 @@ TEST_F(ExchangeOnPlayScreen, ARefusalByTheServerKeepsTheExchangeOpenAndShowsItsM
     EXPECT_NE(Platform::GameObject::Find("GameExchange"), nullptr);
 }
 
+TEST_F(ExchangeOnPlayScreen, StrayHostMessagesChangeNothing) {
+    SetTools(0, 0, 0);
+    Start(MixedBoard);
+    game().ShowExchangeView(GamePropBomb);
+    Step();
+    Platform::HostMessages::Post("GameExchangePopup", "onReward", "");
+    Platform::HostMessages::Post("GameExchange", "showFireworks", "");
+    Platform::HostMessages::Post("GameDataObject", "adsClose", "");
+    Platform::HostMessages::Post("GameExchange", "adsClose", "");
+    Step(3);
+    EXPECT_EQ(Platform::Preferences::GetInt("useBomb"), 0);
+    EXPECT_FALSE(Platform::Preferences::HasKey("Rewardads-show-0"));
+    EXPECT_FALSE(Platform::Preferences::HasKey("Interstitialads-show"));
+    EXPECT_TRUE(host.host->CallsOf("marsHttpPost").empty());
+    EXPECT_NE(Platform::GameObject::Find("GameExchange"), nullptr);
+    EXPECT_EQ(game().gameStatus, GameStatus::Popup);
+}
+
 }  // namespace
 }  // namespace TesselGame::Testing
