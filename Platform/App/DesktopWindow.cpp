@@ -81,6 +81,9 @@ Vector2 DesktopWindow::ToScreen(float windowX, float windowY) const {
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {
+    if (gamepads_.Handle(event)) {
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
             running_ = false;

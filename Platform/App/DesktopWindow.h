@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Platform/App/FrameStats.h"
+#include "Platform/App/GamepadKeys.h"
 #include "Platform/Render/Renderer.h"
 
 union SDL_Event;
@@ -15,10 +16,10 @@ namespace Platform {
 class FrameLoop;
 
 // The desktop stand-in for the phone: a window showing the emulated screen letterboxed, the
-// mouse (or a touch) as the finger, the keyboard as Input's keys. Time stops while the window is
-// minimised or unfocused, and an idle scene costs little: steps are capped at the frame rate and
-// slow down on a still screen, and a frame is drawn only when it looks different from the one on
-// show.
+// mouse (or a touch) as the finger, the keyboard (and any gamepad, GamepadKeys) as Input's keys.
+// Time stops while the window is minimised or unfocused, and an idle scene costs little: steps are
+// capped at the frame rate and slow down on a still screen, and a frame is drawn only when it looks
+// different from the one on show.
 class DesktopWindow {
 public:
     static constexpr int FramesPerSecond = 60;
@@ -64,6 +65,7 @@ private:
     bool drewFrame_ = false;
     int stillSteps_ = 0;
     FrameStats stats_;
+    GamepadKeys gamepads_;
     long long finger_ = -1;  // the touch that acts as the pointer, -1 for none
     // Where the window stood when the running shake began.
     std::optional<std::pair<int, int>> shakeHome_;

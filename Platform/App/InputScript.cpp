@@ -162,7 +162,13 @@ InputScript InputScript::Load(const std::string& path,
                               const std::set<std::string, std::less<>>& gameCommands,
                               int screenWidth, int screenHeight) {
     std::ifstream file(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& error) {
+        // A folder opens like a file and fails only at the first read.
+        throw Error("cannot read the input script " + path + ": " + error.what());
+    }
     if (!file.is_open() || file.bad()) {
         throw Error("cannot read the input script " + path);
     }

@@ -35,6 +35,7 @@ struct KeyboardState {
 };
 
 KeyboardState g_keys;
+bool g_keysInUse = false;
 
 std::string KeyId(std::string_view name) {
     std::string id(name);
@@ -104,6 +105,20 @@ bool Input::GetKeyUp(std::string_view key) {
     return FrameKey(key).wentUp;
 }
 
+void Input::UseKeyDown(std::string_view key) {
+    if (const auto found = g_keys.frame.find(KeyId(key)); found != g_keys.frame.end()) {
+        found->second.wentDown = false;
+    }
+}
+
+bool Input::keysInUse() {
+    return g_keysInUse;
+}
+
+void Input::UseKeys() {
+    g_keysInUse = true;
+}
+
 void Input::FeedKeyDown(std::string_view key) {
     ButtonState& state = g_keys.pending[KeyId(key)];
     state.wentDown = !state.held || state.wentDown;
@@ -119,9 +134,11 @@ void Input::FeedKeyUp(std::string_view key) {
 void Input::Reset() {
     g_pointer = PointerState{};
     g_keys = KeyboardState{};
+    g_keysInUse = false;
 }
 
 void Input::BeginFrame() {
+    const bool pointerMoved = !(g_pointer.pendingPosition == g_pointer.position);
     g_pointer.frame = g_pointer.pending;
     g_pointer.position = g_pointer.pendingPosition;
     g_pointer.wheel = g_pointer.pendingWheel;
@@ -129,6 +146,10 @@ void Input::BeginFrame() {
     for (ButtonState& button : g_pointer.pending) {
         button.wentDown = false;
         button.wentUp = false;
+    }
+    if (pointerMoved || std::any_of(g_pointer.frame.begin(), g_pointer.frame.end(),
+                                    [](const ButtonState& button) { return button.wentDown; })) {
+        g_keysInUse = false;
     }
     g_keys.frame = g_keys.pending;
     for (auto& [name, key] : g_keys.pending) {

@@ -38,6 +38,15 @@ public:
     static bool GetKey(std::string_view key);
     // Went up in this frame.
     static bool GetKeyUp(std::string_view key);
+    // Takes the key's press of this frame: whoever reads it later in the frame no longer sees
+    // it go down, so one press does one thing (a key that closes a popup must not open the
+    // next one in the same frame).
+    static void UseKeyDown(std::string_view key);
+
+    // The player is on the keys (or a gamepad, which comes as keys): set by what acts on a key,
+    // and over from the frame in which the pointer moves or presses.
+    static bool keysInUse();
+    static void UseKeys();
 
     static void FeedKeyDown(std::string_view key);
     static void FeedKeyUp(std::string_view key);

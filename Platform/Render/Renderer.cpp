@@ -389,7 +389,9 @@ void Renderer::Record(Color clear, Output output) {
         if (!Passes().contains(key.second)) {
             continue;  // removed by an earlier pass
         }
-        RunStep("render pass", "renderer", [&] { pass(*this); });
+        // A name of its own: clang before 16 cannot capture a structured binding.
+        const Pass& draw = pass;
+        RunStep("render pass", "renderer", [&] { draw(*this); });
         clipStack_.clear();
     }
     current = nullptr;

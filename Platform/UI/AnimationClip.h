@@ -11,7 +11,8 @@ struct Keyframe {
 };
 
 // A value over time through its keys, smooth between them, held before the first key and after
-// the last. A key higher or lower than both its neighbours is a peak of the curve.
+// the last. A key higher or lower than both its neighbours is a peak of the curve. Keys that
+// share a time are a jump: at that time the curve has the value of the last of them.
 struct AnimationCurve {
     std::vector<Keyframe> keys;  // in ascending time
 

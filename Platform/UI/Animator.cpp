@@ -13,6 +13,11 @@
 #include "Platform/UI/UIEvent.h"
 
 namespace Platform {
+namespace {
+
+constexpr int MostPassesPerFrame = 8;
+
+}  // namespace
 
 void Animator::Awake() {
     if (controller.empty()) {
@@ -64,14 +69,21 @@ void Animator::Update() {
     bool includeFrom = fresh_;
     fresh_ = false;
     if (playing->loop) {
-        float length = playing->length;
-        while (to >= length) {
-            FireEvents(from, length, includeFrom);
-            if (current_ != playing) {
-                return;  // an event played another state
+        const float length = playing->length;
+        if (to >= length) {
+            // The passes this frame ends: the rest of the current one, then whole ones. A state
+            // far shorter than a frame fires the events of its first few passes only, and its
+            // time lands where the frame's does.
+            const double passes = std::floor(static_cast<double>(to) / length);
+            const int fired = static_cast<int>(std::min(passes, double{MostPassesPerFrame}));
+            for (int pass = 0; pass < fired; ++pass) {
+                FireEvents(pass == 0 ? from : 0.0f, length, pass == 0 ? includeFrom : true);
+                if (current_ != playing) {
+                    return;  // an event played another state
+                }
             }
             from = 0.0f;
-            to -= length;
+            to = std::fmod(to, length);
             includeFrom = true;
         }
     } else {

@@ -162,6 +162,27 @@ void EventSystem::Release(Vector2 position) {
     event_.pointerDrag.reset();
 }
 
+bool EventSystem::Tap(GameObject& object) {
+    if (pressed_ || !object.activeInHierarchy()) {
+        return false;
+    }
+    PointerEventData tap;
+    tap.position = tap.pressPosition = UI::ScreenCentre(object);
+    GameObject* hit = UI::Raycast(tap.position);
+    if (FindHandlerObject<PointerClickHandler>(hit) != &object) {
+        return false;
+    }
+    tap.hit = hit;
+    tap.pointerPress = &object;
+    Send<PointerDownHandler>(
+        &object, tap, [](PointerDownHandler& h, PointerEventData& e) { h.OnPointerDown(e); });
+    Send<PointerUpHandler>(&object, tap,
+                           [](PointerUpHandler& h, PointerEventData& e) { h.OnPointerUp(e); });
+    Send<PointerClickHandler>(
+        &object, tap, [](PointerClickHandler& h, PointerEventData& e) { h.OnPointerClick(e); });
+    return true;
+}
+
 void EventSystem::Scroll(Vector2 position, float steps) {
     PointerEventData scroll;
     scroll.position = position;

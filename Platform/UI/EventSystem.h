@@ -7,6 +7,7 @@
 namespace Platform {
 
 class Component;
+class GameObject;
 
 // Turns the frame's pointer (Platform::Input, the first button) into events on UI objects: the
 // topmost object under a press takes it (UI::Raycast), a release on the same object clicks it,
@@ -23,6 +24,13 @@ public:
     // The one that routes the pointer; null when there is none.
     static EventSystem* current();
     static void EnsureExists();
+
+    // A tap at the centre of the object, as the pointer would make it, when the tap would
+    // reach it: the press, the release and the click go to the object, which must be the one
+    // that takes the click there. Answers false, and sends nothing, when something else lies
+    // over its centre (a popup's backdrop, another control), it is out of sight, or the pointer
+    // is holding a press.
+    bool Tap(GameObject& object);
 
     void Awake() override;
     void Update() override;

@@ -6,6 +6,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/EventSystem.h"
+#include "Platform/UI/FocusGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectMask.h"
 #include "Platform/UI/RectTransform.h"
@@ -23,6 +24,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<FocusGroup>("FocusGroup");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<RectTransform>("RectTransform");

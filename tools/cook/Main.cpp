@@ -15,6 +15,7 @@
 #include "CookOutput.h"
 #include "EffectArt.h"
 #include "EmojiFont.h"
+#include "FocusArt.h"
 #include "HomeArt.h"
 #include "HudArt.h"
 #include "IconArt.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         TesselCook::CookTools(output);
         TesselCook::CookIcons(output);
         TesselCook::CookButtons(output);
+        TesselCook::CookFocusRing(output);
         TesselCook::CookPanels(output);
         TesselCook::CookStars(output);
         TesselCook::CookLevelMap(emoji, output);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -140,18 +145,48 @@ TEST_F(Lookup, AMissingKeyOrFileFails) {
     EXPECT_THROW(TesselData::localStringByKey("pause", "zh_cn"), std::runtime_error);
 }
 
+// The keys of every LocalizedText label in the packaged layouts, with the layout that names each.
+std::map<std::string, std::string> KeysOfLayoutLabels() {
+    std::map<std::string, std::string> keys;
+    const std::filesystem::path layouts = std::filesystem::path(TESSEL_DATA_DIR) / "Layouts";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(layouts)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        const nlohmann::json layout = nlohmann::json::parse(file);
+        const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            if (node.is_object() && node.value("type", "") == "LocalizedText") {
+                keys.emplace(node.at("key").get<std::string>(), entry.path().filename().string());
+            }
+            if (node.is_structured()) {
+                for (const nlohmann::json& child : node) {
+                    walk(child);
+                }
+            }
+        };
+        walk(layout);
+    }
+    return keys;
+}
+
 // Every screen looks these up; a file without one of them breaks a screen in that language.
 TEST(PackagedLanguageFiles, DefineEveryKeyTheScreensUse) {
+    std::map<std::string, std::string> keys = KeysOfLayoutLabels();
+    ASSERT_TRUE(keys.contains("winTitle")) << "the layouts' labels were not found";
+    for (const char* key : {"levelInfo", "removeNum", "play", "pause", "continue", "settings",
+                            "gamemode", "easy", "hard", "cancel", "Save"}) {
+        keys.emplace(key, "the screens' code");
+    }
     Platform::PackagedData::Mount(TESSEL_DATA_DIR);
     for (const char* code : {"zh_cn", "zh_hk", "en"}) {
         const std::string path = std::string("Language/") + code + ".json";
         const std::optional<std::string> content = Platform::PackagedData::ReadText(path);
         ASSERT_TRUE(content) << path;
         const Table table = TesselData::ParseLanguageFile(*content, path);
-        for (const char* key : {"levelInfo", "removeNum", "play", "pause", "continue", "settings",
-                                "gamemode", "easy", "hard", "cancel", "Save"}) {
+        for (const auto& [key, user] : keys) {
             const auto found = table.find(key);
-            ASSERT_NE(found, table.end()) << path << " lacks " << key;
+            ASSERT_NE(found, table.end()) << path << " lacks " << key << ", used by " << user;
             EXPECT_FALSE(found->second.empty()) << path << " " << key;
         }
         EXPECT_NE(table.at("levelInfo").find("{0}"), std::string::npos) << path;

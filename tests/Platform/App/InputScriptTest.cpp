@@ -226,6 +226,10 @@ TEST_F(InputScriptRun, BadLinesStopTheRunBeforeItStartsNamingFileAndLine) {
     EXPECT_EQ(Run("celebrate\nkey Left Shift\ntap 1080 1920\n"), 0) << err;
     EXPECT_EQ(Run("", {"--input", (root / "absent.txt").string()}), Application::ExitUsage);
     EXPECT_EQ(err, "tessel: cannot read the input script " + (root / "absent.txt").string() + "\n");
+    // A folder opens like a file and fails at its first read.
+    EXPECT_EQ(Run("", {"--input", root.string()}), Application::ExitUsage);
+    EXPECT_TRUE(err.starts_with("tessel: cannot read the input script " + root.string() + ": "))
+        << err;
 }
 
 TEST_F(InputScriptRun, APressOfAMissingObjectFailsTheRunAtItsLine) {

@@ -101,6 +101,56 @@ TEST_F(UITest, ALoopingIdleSwaysItsObjectBackAndForthForGood) {
     EXPECT_FLOAT_EQ(animal->transform().localScale.x, 1.0f) << "no scale curve, no scale change";
 }
 
+// Counts the passes of a looping state through its event.
+class PassCounter : public Behaviour {
+public:
+    int passes = 0;
+    void Awake() override {
+        RegisterMessage("Pass", [this](const std::string&) { ++passes; });
+    }
+};
+
+TEST_F(UITest, ALoopFarShorterThanAFrameEndsEveryFrameAndFiresAFewPasses) {
+    InMemoryData data;
+    data.Add("Animations/Flicker.json", Bytes(R"({
+        "states": [{"name": "Flicker", "length": 1e-30, "loop": true,
+                    "events": [{"time": 0, "function": "Pass"}]}]})"));
+    GameObject* object = Box("Flicker", {0, 0}, {200, 200});
+    auto* counter = object->AddComponent<PassCounter>();
+    auto animator = std::make_unique<Animator>();
+    animator->controller = "Animations/Flicker.json";
+    object->AddComponent(std::move(animator));
+    Step(3);
+    EXPECT_GT(counter->passes, 0);
+    EXPECT_LE(counter->passes, 3 * 9) << "a few passes a frame, not 10^28 of them";
+}
+
+TEST(AnimationCurve, UnevenlySpacedKeysNeverSwingPastTheirNeighbours) {
+    // A gentle rise, then a sudden one: a tangent from the neighbours alone would dip below 0.
+    const AnimationCurve curve{{{0.0f, 0.0f}, {1.0f, 1.0f}, {1.01f, 100.0f}, {2.0f, 100.0f}}};
+    for (int step = 0; step <= 200; ++step) {
+        const float t = 2.0f * static_cast<float>(step) / 200.0f;
+        const float value = curve.Evaluate(t);
+        if (t <= 1.0f) {
+            EXPECT_GE(value, 0.0f) << t;
+            EXPECT_LE(value, 1.0f) << t;
+        } else {
+            EXPECT_GE(value, 1.0f) << t;
+            EXPECT_LE(value, 100.0f) << t;
+        }
+    }
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.01f), 100.0f);
+}
+
+TEST(AnimationCurve, KeysSharingATimeJumpToTheLastOfThem) {
+    const AnimationCurve curve{{{0.0f, 0.0f}, {0.0f, 0.5f}, {0.4f, 0.6f}, {0.4f, 13.0f}}};
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 0.5f);
+    EXPECT_GE(curve.Evaluate(0.2f), 0.5f);
+    EXPECT_LE(curve.Evaluate(0.2f), 0.6f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.4f), 13.0f);
+}
+
 struct BadController {
     const char* json;
     const char* message;

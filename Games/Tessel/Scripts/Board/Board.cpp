@@ -64,6 +64,15 @@ std::int32_t Board::rowCount() const {
     return static_cast<std::int32_t>(m_blockInfoList.size());
 }
 
+BlockInfo* Board::cellAt(GridPoint point) {
+    if (point.x < 0 || point.y < 0 || point.x >= columnCount() || point.y >= rowCount()) {
+        return nullptr;
+    }
+    std::vector<BlockInfo>& row = m_blockInfoList[static_cast<std::size_t>(point.y)];
+    const auto column = static_cast<std::size_t>(point.x);
+    return column < row.size() ? &row[column] : nullptr;
+}
+
 BlockType Board::flagByPoint(GridPoint point) const {
     if (point.x < 0 || point.y < 0 || point.x >= columnCount() || point.y >= rowCount()) {
         return BlockType_None;

@@ -35,6 +35,8 @@ public:
 
     // Any point outside the board reads as empty.
     BlockType flagByPoint(GridPoint point) const;
+    // The cell at a point of the grid; null outside the board.
+    BlockInfo* cellAt(GridPoint point);
     // The first cell in row-major order whose area holds the point, empty cells included.
     BlockInfo* blockByPosition(Platform::Vector2 position);
 

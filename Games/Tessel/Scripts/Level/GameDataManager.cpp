@@ -108,7 +108,8 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 
 // Stores a mended record over the old one, a copy of which stays beside it for a person to look
-// at. When either write fails the old file stays as it was and the mend holds for this run.
+// at. When either write fails the old file stays as it was, and the mend waits with the results
+// to be stored at the next chance, so that every reader meets the same board meanwhile.
 void StoreRepair(const std::string& path, const std::string& oldText, const MapInfo& repaired,
                  const std::vector<std::string>& repairs) {
     std::string outcome;
@@ -118,7 +119,8 @@ void StoreRepair(const std::string& path, const std::string& oldText, const MapI
         Platform::AtomicFile::Replace(path, MapInfoRecord::Encode(repaired));
         outcome = "the old file kept as " + aside;
     } catch (const Platform::FileError& error) {
-        outcome = std::string("mended for this run only: ") + error.what();
+        UnsavedResults().insert_or_assign(repaired.gameLevels, repaired);
+        outcome = std::string("not stored yet: ") + error.what();
     }
     Platform::Log::Warning("level record " + path + " repaired (" + Joined(repairs) + "); " +
                            outcome);

@@ -15,8 +15,11 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Store/Preferences.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/FocusGroup.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/ScrollRect.h"
+#include "Platform/UI/Selectable.h"
 
 namespace TesselGame {
 namespace {
@@ -65,10 +68,28 @@ LevelSceneObj::LevelSceneObj() {
 }
 
 void LevelSceneObj::Start() {
-    if (Platform::GameObject* highest = BuildLevelMap()) {
+    Platform::GameObject* highest = BuildLevelMap();
+    if (highest != nullptr) {
         ScrollTo(*highest);
     }
+    TakeKeyboardFocus(highest);
     PopUpViewRemove();
+}
+
+void LevelSceneObj::TakeKeyboardFocus(Platform::GameObject* highestOpen) {
+    Platform::Transform* content = viewportGameObj->transform().Find("Content");
+    if (content == nullptr) {
+        return;
+    }
+    auto* group = content->gameObject().AddComponent<Platform::FocusGroup>();
+    // The buttons come in the order of their levels, which climb the map.
+    group->navigation = Platform::FocusGroup::Navigation::Sequence;
+    if (highestOpen != nullptr) {
+        group->firstSelected = highestOpen->GetComponentInChildren<Platform::Selectable>();
+    }
+    if (Platform::GameObject* back = Platform::GameObject::Find(BackButtonName)) {
+        group->cancelButton = back->GetComponent<Platform::Button>();
+    }
 }
 
 Platform::GameObject* LevelSceneObj::BuildLevelMap() {

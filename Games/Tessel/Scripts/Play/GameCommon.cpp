@@ -61,8 +61,10 @@ void GameCommon::ShowPopupObject(Platform::GameObject& popupObj) {
 HostFields GameCommon::CreateJavaMapFromDictainary(const HostFields& parameters) {
     HostFields map;
     for (const auto& [key, value] : parameters) {
+        // A name of its own: clang before 16 cannot capture a structured binding.
+        const std::string& name = key;
         const auto same = std::find_if(map.begin(), map.end(),
-                                       [&key](const auto& entry) { return entry.first == key; });
+                                       [&name](const auto& entry) { return entry.first == name; });
         if (same != map.end()) {
             same->second = value;
         } else {

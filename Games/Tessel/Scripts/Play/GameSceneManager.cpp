@@ -285,6 +285,7 @@ void GameSceneManager::LoadGameScene() {
     gameStatus = GameStatus::Normal;
     FillBlockToScene(false);
     UpdateGameUI();
+    CheckForDeadBoard();
 }
 
 void GameSceneManager::FillBlockToScene(bool isUpdate) {
@@ -313,6 +314,7 @@ void GameSceneManager::Update() {
     playTime += Platform::Time::deltaTime();
     UpdateGameElement();
     TapStep();
+    KeyStep();
 }
 
 void GameSceneManager::UpdateGameElement() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/ObjectRef.h"
 #include "Platform/Core/TemplateRef.h"
+#include "Platform/Core/Tween.h"
 
 namespace Platform {
 class GameObject;
@@ -45,6 +47,10 @@ public:
     static constexpr float kLineWidth = 0.1f;
     static constexpr const char* kLineColor = "FD7290";
     static constexpr float kLineHoldSeconds = 0.6f;
+    // The shuffle button's pulse on a board without a joinable pair: its size at the peak and
+    // the length of one beat.
+    static constexpr float kShufflePulseScale = 1.15f;
+    static constexpr float kShufflePulseSeconds = 0.8f;
 
     // --- Layout ---
     // The header's four slots: an animal kind of the level and its tile count.
@@ -147,6 +153,13 @@ public:
     void UseBomb();
     // The tile shown for a cell of board; null for a cell of another board.
     BlockTile* TileOf(const BlockInfo& block);
+    // After every change of the board: when tiles remain and no pair joins, tells the player
+    // once and makes the shuffle button pulse until the next change. Spends and changes nothing.
+    void CheckForDeadBoard();
+    // The cell under the keyboard's cursor; none until the first key that moves it.
+    std::optional<GridPoint> keyboardCursor() const { return cursor_; }
+    // The shuffle button pulses: the board has no joinable pair.
+    bool shuffleHinted() const { return shufflePulse_.isPlaying(); }
 
     // --- Effects ---
     void drawAnimationLine(const std::vector<GridPoint>& lineList);
@@ -163,6 +176,13 @@ private:
     void BuildTiles();
     void ShowHeaderSlots();
     void TapStep();
+    // What a tap on a cell does, from the pointer or the keyboard's cursor.
+    void TapBlock(BlockInfo& tapped);
+    // The keys in Normal: the cursor, its tap, the tools and the pause.
+    void KeyStep();
+    void MoveCursor(GridPoint step);
+    // Taps the control as the pointer would, when the control is there to tap.
+    static void PressControl(Platform::GameObject* control);
     void PairingStep(BlockInfo& tapped);
     void BombTap(BlockInfo& tapped);
     // The common start of a tool: false (after the warning and the exchange popup) when its
@@ -173,6 +193,8 @@ private:
                              std::int32_t score, std::int32_t stars);
     void LevelUnavailable(const std::string& reason);
     Platform::Vector3 TileWorldPosition(const BlockInfo& block);
+    void PulseShuffleButton();
+    void StopShufflePulse();
 
     Platform::Routine LineAnimation(std::vector<Platform::Vector3> pointVectorList,
                                     Platform::ObjectRef<Platform::LineRenderer> lineRenderer,
@@ -182,6 +204,9 @@ private:
     // One per cell of board, same rows and columns.
     std::vector<std::vector<BlockTile>> tiles_;
     bool levelUnavailable_ = false;
+    std::optional<GridPoint> cursor_;
+    Platform::TweenHandle shufflePulse_;
+    Platform::Vector3 shuffleRestScale_{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace TesselGame

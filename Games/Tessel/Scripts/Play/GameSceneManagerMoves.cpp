@@ -6,9 +6,11 @@
 
 #include "Games/Tessel/Scripts/Play/GameCommon.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Render/Camera.h"
+#include "SSTools/Scripts/SSTools.h"
 
 namespace TesselGame {
 
@@ -21,10 +23,16 @@ void GameSceneManager::TapStep() {
         return;
     }
     const Platform::Vector3 world = camera->ScreenToWorldPoint(Platform::Input::mousePosition());
-    BlockInfo* tapped = board.blockByPosition({world.x, world.y});
-    if (tapped == nullptr || tapped->blockType != BlockType_Fill) {
+    if (BlockInfo* tapped = board.blockByPosition({world.x, world.y})) {
+        TapBlock(*tapped);
+    }
+}
+
+void GameSceneManager::TapBlock(BlockInfo& cell) {
+    if (cell.blockType != BlockType_Fill) {
         return;
     }
+    BlockInfo* tapped = &cell;
     if (gamePropStatus == GamePropBomb) {
         BombTap(*tapped);
         return;
@@ -101,6 +109,7 @@ void GameSceneManager::ConnectTwoBlock(BlockInfo& firstBlock, BlockInfo& secondB
     PlayExplosion(firstAt);
     currentScore += points;
     UpdateGameUI();
+    CheckForDeadBoard();
 }
 
 Platform::Vector3 GameSceneManager::TileWorldPosition(const BlockInfo& block) {
@@ -142,6 +151,7 @@ void GameSceneManager::RefreshMap() {
     board.Shuffle();
     FillBlockToScene(true);
     UpdateGameUI();
+    CheckForDeadBoard();
 }
 
 void GameSceneManager::AutoConnnect() {
@@ -186,6 +196,48 @@ void GameSceneManager::BombTap(BlockInfo& tapped) {
     gamePropStatus = GamePropNone;
     GameData::UpdateUseBombNum(-1);
     UpdateGameUI();
+    CheckForDeadBoard();
+}
+
+void GameSceneManager::CheckForDeadBoard() {
+    StopShufflePulse();
+    if (board.FilledCount() == 0 || board.FindFirstJoinablePair().has_value()) {
+        return;
+    }
+    PulseShuffleButton();
+    SSTools::ShowMessage(PlayerNotices::Text("noPairsLeft", ""), SSTools::bottom,
+                         SSTools::threeSecond, this);
+}
+
+void GameSceneManager::PulseShuffleButton() {
+    Platform::GameObject* button = refreshBtnObject.get();
+    if (button == nullptr) {
+        return;
+    }
+    shuffleRestScale_ = button->transform().localScale;
+    const Platform::Vector3 rest = shuffleRestScale_;
+    const Platform::Vector3 grown{rest.x * kShufflePulseScale, rest.y * kShufflePulseScale, rest.z};
+    // Each round plays the next, so the pulse lasts until it is killed.
+    Platform::ObjectRef<GameSceneManager> self(this);
+    shufflePulse_ = Platform::Tween::Sequence(*button)
+                        .ScaleTo(grown, kShufflePulseSeconds / 2.0f)
+                        .ScaleTo(rest, kShufflePulseSeconds / 2.0f)
+                        .Call([self] {
+                            if (GameSceneManager* scene = self.get()) {
+                                scene->PulseShuffleButton();
+                            }
+                        })
+                        .Play();
+}
+
+void GameSceneManager::StopShufflePulse() {
+    if (!shufflePulse_.isPlaying()) {
+        return;
+    }
+    shufflePulse_.Kill();
+    if (Platform::GameObject* button = refreshBtnObject.get()) {
+        button->transform().localScale = shuffleRestScale_;
+    }
 }
 
 }  // namespace TesselGame

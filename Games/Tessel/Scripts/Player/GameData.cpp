@@ -1,6 +1,8 @@
 #include "Games/Tessel/Scripts/Player/GameData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -58,8 +60,11 @@ std::optional<float> SinceLastAd(const std::string& key) {
                                "\"): it counts as none");
         return std::nullopt;
     }
-    const std::int64_t distance = GameData::Timestamp() - *time;
-    return static_cast<float>(distance < 0 ? -distance : distance);
+    // In unsigned arithmetic: any stored number, the least included, has a distance to now.
+    const std::int64_t now = GameData::Timestamp();
+    const auto later = static_cast<std::uint64_t>(std::max(now, *time));
+    const auto earlier = static_cast<std::uint64_t>(std::min(now, *time));
+    return static_cast<float>(later - earlier);
 }
 
 bool ShorterThan(float elapsed, int limitSeconds) {

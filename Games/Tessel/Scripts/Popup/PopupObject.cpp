@@ -12,6 +12,8 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Animator.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/FocusGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -44,6 +46,31 @@ PopupObject::PopupObject() {
 void PopupObject::Open() {
     AddBackground();
     SetPlayStatus(GameStatus::Popup);
+    TakeKeyboardFocus();
+}
+
+void PopupObject::TakeKeyboardFocus() {
+    auto* group = gameObject().GetComponent<Platform::FocusGroup>();
+    if (group == nullptr) {
+        group = gameObject().AddComponent<Platform::FocusGroup>();
+    }
+    group->enabled = true;
+    float widest = 0.0f;
+    Platform::Button* main = nullptr;
+    for (Platform::Button* button : gameObject().GetComponentsInChildren<Platform::Button>()) {
+        if (!group->cancelButton && button->onClick.persistentCall.method == "Close") {
+            group->cancelButton = button;
+        }
+        // The main action is the big button (Play, Continue, Got it), not the corner's close.
+        const float width = Platform::RectTransform::Of(button->gameObject()).rect().width;
+        if (width > widest) {
+            widest = width;
+            main = button;
+        }
+    }
+    if (!group->firstSelected) {
+        group->firstSelected = main;
+    }
 }
 
 void PopupObject::AddBackground() {
@@ -76,6 +103,10 @@ void PopupObject::Close() {
         animator->Play("Close");
     }
     SetPlayStatus(GameStatus::Normal);
+    // A closing popup hands the keys back at once, as it hands back the play screen.
+    if (auto* group = gameObject().GetComponent<Platform::FocusGroup>()) {
+        group->enabled = false;
+    }
     if (Platform::GameObject* background = m_background.get()) {
         if (auto* image = background->GetComponent<Platform::Image>()) {
             image->CrossFadeAlpha(0.0f, FadeOutSeconds, false);

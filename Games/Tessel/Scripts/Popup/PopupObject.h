@@ -15,7 +15,9 @@ namespace TesselGame {
 // The base of every popup. Opening puts a dimmed background directly behind the popup on the
 // popup layer ("PopupCanvas") and halts the play screen; closing plays the animator's "Close",
 // resumes the play screen at once and removes the popup with its background destroyTime later.
-// Closing buttons bind their press to "Close".
+// Closing buttons bind their press to "Close". While it is open the keyboard moves among its
+// buttons from its widest (its main action), and Escape presses the one bound to "Close" (its
+// close or continue button).
 class PopupObject : public Platform::Behaviour {
 public:
     static constexpr const char* PopupCanvasName = "PopupCanvas";
@@ -38,6 +40,7 @@ public:
 
 private:
     void AddBackground();
+    void TakeKeyboardFocus();
     Platform::Routine DestroyAfterClosing();
 };
 

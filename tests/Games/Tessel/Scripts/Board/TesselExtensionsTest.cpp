@@ -104,6 +104,25 @@ TEST(TesselExtensions, AnimationNameInvertedOrderSortsByCountThenFirstAppearance
     EXPECT_TRUE(TesselExtensions::AnimationNameInvertedOrder(MaskOf({{".", "."}})).empty());
 }
 
+// Past a handful of groups a sort that is not stable reorders equal counts.
+TEST(TesselExtensions, AnimationNameInvertedOrderKeepsFirstAppearanceAmongManyGroups) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<KindCountEntry> twos;
+    std::vector<KindCountEntry> expected;
+    for (int kind = 0; kind < 28; ++kind) {
+        const std::string name = "Kind" + std::to_string(kind);
+        // Every third kind has four tiles, the others two, all in one row each.
+        const int tiles = kind % 3 == 0 ? 4 : 2;
+        rows.emplace_back(static_cast<std::size_t>(tiles), name);
+        (tiles == 4 ? expected : twos).push_back({name, std::to_string(tiles)});
+    }
+    for (auto& row : rows) {
+        row.resize(4, ".");
+    }
+    expected.insert(expected.end(), twos.begin(), twos.end());
+    EXPECT_EQ(TesselExtensions::AnimationNameInvertedOrder(MaskOf(rows)), expected);
+}
+
 TEST(TesselExtensions, NeedFillBlockNumCountsTilesOfEitherCellType) {
     EXPECT_EQ(TesselExtensions::NeedFillBlockNum(MaskOf({{"Cow", ".", "?"}, {".", "Owl", "."}})),
               3);

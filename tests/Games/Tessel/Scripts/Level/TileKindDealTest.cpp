@@ -93,26 +93,34 @@ TEST(TileKindDeal, EveryKindLiesOnAnEvenNumberOfCells) {
 
 TEST(TileKindDeal, DifferentDealsUseDifferentKindsAndPlaces) {
     std::set<std::set<std::string>> kindSets;
-    std::set<std::vector<std::string>> layouts;
+    // Which cells share a kind, whatever the kinds are: each cell as the rank of its kind's first
+    // appearance. Shuffling only the kinds would deal the same pairs on the same cells.
+    std::set<std::vector<int>> pairings;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         Platform::ScopedRandomSeed fixed(seed * 1000);
         auto grid = Mask(8);
         TileKindDeal::Deal(grid);
         std::set<std::string> kinds;
-        std::vector<std::string> layout;
+        std::vector<std::string> firstSeen;
+        std::vector<int> pairing;
         for (const auto& row : grid) {
             for (const auto& cell : row) {
-                if (cell.animationName) {
-                    kinds.insert(*cell.animationName);
-                    layout.push_back(*cell.animationName);
+                if (!cell.animationName) {
+                    continue;
                 }
+                kinds.insert(*cell.animationName);
+                auto rank = std::find(firstSeen.begin(), firstSeen.end(), *cell.animationName);
+                if (rank == firstSeen.end()) {
+                    rank = firstSeen.insert(firstSeen.end(), *cell.animationName);
+                }
+                pairing.push_back(static_cast<int>(rank - firstSeen.begin()));
             }
         }
         kindSets.insert(kinds);
-        layouts.insert(layout);
+        pairings.insert(pairing);
     }
     EXPECT_GT(kindSets.size(), 1u) << "the kinds must come from a shuffled list";
-    EXPECT_GT(layouts.size(), 1u);
+    EXPECT_GT(pairings.size(), 1u) << "the pairs must lie on shuffled cells";
 }
 
 }  // namespace

@@ -79,6 +79,18 @@ protected:
         return names;
     }
 
+    // The popup of that name on the popup layer, unless it is going.
+    static Platform::GameObject* Popup(const std::string& name) {
+        Platform::GameObject* layer = Platform::GameObject::Find("PopupCanvas");
+        for (int i = 0; layer != nullptr && i < layer->transform().childCount(); ++i) {
+            Platform::GameObject& child = layer->transform().GetChild(i)->gameObject();
+            if (child.name == name && !child.destroyRequested()) {
+                return &child;
+            }
+        }
+        return nullptr;
+    }
+
     Platform::ScrollRect& Scroll() {
         return *Platform::GameObject::Find("ScrollView")->GetComponent<Platform::ScrollRect>();
     }

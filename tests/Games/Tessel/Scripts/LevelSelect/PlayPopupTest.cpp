@@ -20,16 +20,6 @@ using Goals = std::vector<std::pair<std::string, std::string>>;
 
 class PlayPopupTest : public LevelSceneTest {
 protected:
-    static Platform::GameObject* Popup(const std::string& name) {
-        Platform::GameObject* layer = Platform::GameObject::Find("PopupCanvas");
-        for (int i = 0; layer != nullptr && i < layer->transform().childCount(); ++i) {
-            Platform::GameObject& child = layer->transform().GetChild(i)->gameObject();
-            if (child.name == name && !child.destroyRequested()) {
-                return &child;
-            }
-        }
-        return nullptr;
-    }
     static PlayPopupObject& StartPopup() {
         Platform::GameObject* popup = Popup("PlayPopup");
         if (popup == nullptr) {

@@ -20,10 +20,15 @@ protected:
     }
 };
 
-TEST_F(GameCommonTest, MissingSoundIsLoggedAndPlaysNothing) {
+TEST_F(GameCommonTest, EverySoundIsPackagedAndAMissingOneIsLoggedAndPlaysNothing) {
     Platform::LogCapture log(Platform::LogLevel::Error);
-    EXPECT_NO_THROW(GameCommon::PlayAudioClip("tesselChoose", popupCanvas));
-    EXPECT_TRUE(log.Lines().empty());
+    // Every sound the play screen plays is packaged.
+    for (const char* sound :
+         {"tesselChoose", "tesselCancelBlock", "tesselDeleteicon", "error", "tesselWarning",
+          "tesselRefresh", "tesselSelectbomb", "tesselUsingbomb"}) {
+        EXPECT_NO_THROW(GameCommon::PlayAudioClip(sound, popupCanvas));
+        EXPECT_TRUE(log.Lines().empty()) << sound;
+    }
     EXPECT_NO_THROW(GameCommon::PlayAudioClip("noSuchSound", popupCanvas));
     EXPECT_THAT(log.Lines(), Contains(StartsWith("cannot play sound effect noSuchSound: ")));
 }

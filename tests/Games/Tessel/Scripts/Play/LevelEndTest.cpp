@@ -29,6 +29,8 @@ protected:
         GameSceneManager& scene = game();
         scene.playTime = scene.targetPlayTime * (1.0f - timeLeft);
         scene.UpdateGameElement();
+        // The stars read the ring: a band's edge is met exactly, not as near as the times allow.
+        scene.progressAnimationBar->fillAmount = timeLeft;
         scene.ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
         Step();
     }
@@ -42,7 +44,8 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
     const struct {
         float timeLeft;
         int stars;
-    } bands[] = {{0.9f, 3}, {0.41f, 3}, {0.39f, 2}, {0.26f, 2}, {0.24f, 1}, {0.01f, 1}};
+    } bands[] = {{0.9f, 3},  {0.41f, 3}, {0.4f, 3},  {0.39f, 2},
+                 {0.26f, 2}, {0.25f, 2}, {0.24f, 1}, {0.01f, 1}};
     for (const auto& band : bands) {
         SCOPED_TRACE(band.timeLeft);
         MapInfo earlier = Record(1, SinglePair);

@@ -132,5 +132,18 @@ TEST_F(AdPacing, TimestampIsTheClocksMillisecondsSince1970) {
     EXPECT_EQ(GameData::Timestamp(), Now + 250);
 }
 
+// A stored time is outside input: the least and the largest 64-bit numbers are as long ago as
+// any, however the distance to now is taken.
+TEST_F(AdPacing, StoredTimesAtTheEdgesOfTheNumbersCountAsLongAgo) {
+    for (const char* stored : {"-9223372036854775808", "9223372036854775807"}) {
+        Preferences::SetString("Rewardlimit-game", "30");
+        Preferences::SetString("Rewardads-show-0", stored);
+        EXPECT_TRUE(GameData::CanShowRewardAds("0")) << stored;
+        Preferences::SetString("Interstitialadslimit-game", "30");
+        Preferences::SetString("Interstitialads-show", stored);
+        EXPECT_TRUE(GameData::CanShowInterstitailAds()) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace TesselGame

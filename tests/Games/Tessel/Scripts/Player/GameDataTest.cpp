@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace TesselGame {
 namespace {
@@ -119,6 +121,66 @@ TEST_F(PlayerData, NicknameAndUserIdReadEmptyUntilWritten) {
     EXPECT_EQ(GameData::NickName(), "小熊猫");
     EXPECT_EQ(GameData::UserId(), "u-42");
     EXPECT_EQ(Preferences::GetString(PreferenceKeys::UserId.name), "u-42");
+}
+
+// The stored spellings are what an installed game already holds: a key spelt otherwise loses
+// the player's values. Each key is written through the game and read back raw, and stored raw
+// and read through the game.
+TEST(PlayerDataKeys, KeepTheirStoredSpellings) {
+    struct Case {
+        const char* key;
+        std::function<void()> write;
+        std::function<bool()> readsBack;
+    };
+    const Case written[] = {
+        {"coinAmount", [] { GameDataManager::updateCoinAmount(7); },
+         [] { return Preferences::GetInt("coinAmount") == 7; }},
+        {"nickname", [] { GameData::UpdateNickName("小熊猫"); },
+         [] { return Preferences::GetString("nickname") == "小熊猫"; }},
+        {"userid-game", [] { GameData::UpdateUserId("u-42"); },
+         [] { return Preferences::GetString("userid-game") == "u-42"; }},
+        {"Rewardlimit-game", [] { GameData::UpdateRewardlimit("30"); },
+         [] { return Preferences::GetString("Rewardlimit-game") == "30"; }},
+        {"Interstitialadslimit-game", [] { GameData::UpdateInterstitialadslimit("60"); },
+         [] { return Preferences::GetString("Interstitialadslimit-game") == "60"; }},
+    };
+    for (const Case& c : written) {
+        Testing::GameFolders fresh;
+        c.write();
+        EXPECT_TRUE(c.readsBack()) << "written by the game, not found under " << c.key;
+    }
+
+    const std::string now = std::to_string(GameData::Timestamp());
+    const Case stored[] = {
+        {"coinAmount", [] { Preferences::SetInt("coinAmount", 9); },
+         [] { return GameDataManager::coinAmount() == 9; }},
+        {"nickname", [] { Preferences::SetString("nickname", "熊"); },
+         [] { return GameData::NickName() == "熊"; }},
+        {"userid-game", [] { Preferences::SetString("userid-game", "u-7"); },
+         [] { return GameData::UserId() == "u-7"; }},
+        {"Rewardlimit-game", [] { Preferences::SetString("Rewardlimit-game", "45"); },
+         [] { return GameData::Rewardlimit() == 45; }},
+        {"Interstitialadslimit-game",
+         [] { Preferences::SetString("Interstitialadslimit-game", "50"); },
+         [] { return GameData::Interstitialadslimit() == 50; }},
+        {"Rewardads-show-0",
+         [&now] {
+             Preferences::SetString("Rewardlimit-game", "30");
+             Preferences::SetString("Rewardads-show-0", now);
+         },
+         [] { return !GameData::CanShowRewardAds("0"); }},
+        {"Interstitialads-show",
+         [&now] {
+             Preferences::SetString("Interstitialadslimit-game", "30");
+             Preferences::SetString("Interstitialads-show", now);
+         },
+         [] { return !GameData::CanShowInterstitailAds(); }},
+    };
+    for (const Case& c : stored) {
+        Testing::GameFolders fresh;
+        c.write();
+        EXPECT_TRUE(c.readsBack()) << "stored under " << c.key << ", not read by the game";
+    }
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StarCase{"Templates/LosePopup", false, 3, {"kept", "kept", "kept"}}));
 
 struct NavigationCase {
+    const char* layout;
     const char* button;
     std::optional<int> levelBefore;
     int levelAfter;
@@ -110,7 +111,7 @@ struct NavigationCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const NavigationCase& c) {
-    return out << c.button << " at level " << c.levelBefore.value_or(0);
+    return out << c.layout << " " << c.button << " at level " << c.levelBefore.value_or(0);
 }
 
 class Navigation : public EndOfLevelPopup, public testing::WithParamInterface<NavigationCase> {};
@@ -121,7 +122,7 @@ TEST_P(Navigation, ButtonsStoreTheLevelAndChangeTheScreen) {
     if (c.levelBefore) {
         Platform::Preferences::SetInt("currentGameLevel", *c.levelBefore);
     }
-    GamePopStatus* popup = Make("Templates/WinPopup", 100, 3, true);
+    GamePopStatus* popup = Make(c.layout, 100, 3, std::string(c.layout) == "Templates/WinPopup");
     Step();
     Press(*popup, c.button);
     Step(2);
@@ -130,15 +131,18 @@ TEST_P(Navigation, ButtonsStoreTheLevelAndChangeTheScreen) {
     EXPECT_NE(GameObject::Find("NewLevel"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Navigation,
-                         testing::Values(NavigationCase{"Buttons/Next", std::nullopt, 1,
-                                                        "GameScene"},
-                                         NavigationCase{"Buttons/Next", 7, 8, "GameScene"},
-                                         NavigationCase{"Buttons/Next", 89, 90, "GameScene"},
-                                         // The last level has no next one: back to the map.
-                                         NavigationCase{"Buttons/Next", 90, 90, "LevelScene"},
-                                         NavigationCase{"Buttons/Restart", 7, 7, "GameScene"},
-                                         NavigationCase{"Buttons/Levels", 7, 7, "LevelScene"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Navigation,
+    testing::Values(NavigationCase{"Templates/WinPopup", "Buttons/Next", std::nullopt, 1,
+                                   "GameScene"},
+                    NavigationCase{"Templates/WinPopup", "Buttons/Next", 7, 8, "GameScene"},
+                    NavigationCase{"Templates/WinPopup", "Buttons/Next", 89, 90, "GameScene"},
+                    // The last level has no next one: back to the map.
+                    NavigationCase{"Templates/WinPopup", "Buttons/Next", 90, 90, "LevelScene"},
+                    NavigationCase{"Templates/WinPopup", "Buttons/Restart", 7, 7, "GameScene"},
+                    NavigationCase{"Templates/WinPopup", "Buttons/Levels", 7, 7, "LevelScene"},
+                    NavigationCase{"Templates/LosePopup", "Buttons/Restart", 7, 7, "GameScene"},
+                    NavigationCase{"Templates/LosePopup", "Buttons/Levels", 7, 7, "LevelScene"}));
 
 TEST_F(EndOfLevelPopup, ALevelMapThatCannotBeLoadedLeavesTheScreenAsItIs) {
     layouts["LevelScene"] = "{";

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Platform/UI/Animator.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Text.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -39,6 +41,42 @@ INSTANTIATE_TEST_SUITE_P(Templates, PopupTemplate,
                          testing::Values("Templates/WinPopup", "Templates/LosePopup",
                                          "Templates/PausePopup", "Templates/GameExchange",
                                          "Templates/GameShop", "Templates/GameAcceptObj"));
+
+struct LabelCase {
+    const char* layout;
+    const char* label;
+    const char* language;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& out, const LabelCase& c) {
+    return out << c.layout << " " << c.label << " in " << c.language;
+}
+
+class PopupLabel : public GameScreenTest, public testing::WithParamInterface<LabelCase> {};
+
+// The titles and captions follow the device's language like every other label.
+TEST_P(PopupLabel, ShowsTheTextOfTheDeviceLanguage) {
+    const LabelCase& c = GetParam();
+    host.host->answers["currentDeviceLanguage"] = c.language;
+    Platform::GameObject* popup =
+        Platform::Layout::Instantiate(c.layout, &popupCanvas->transform());
+    Step();
+    Platform::Transform* label = popup->transform().Find(c.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gameObject().GetComponent<Platform::Text>()->text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopupLabel,
+    testing::Values(LabelCase{"Templates/WinPopup", "Ribbon/Title", "en", "Level Complete!"},
+                    LabelCase{"Templates/WinPopup", "Ribbon/Title", "zh_cn", "恭喜过关"},
+                    LabelCase{"Templates/LosePopup", "Ribbon/Title", "en", "Time's Up!"},
+                    LabelCase{"Templates/LosePopup", "Ribbon/Title", "zh_tw", "時間到了"},
+                    LabelCase{"Templates/GameExchange", "Ribbon/Title", "en", "Free Tool"},
+                    LabelCase{"Templates/GameExchange", "Ribbon/Title", "zh_hk", "免費道具"},
+                    LabelCase{"Templates/GameExchange", "Watch/Label", "en", "Watch Ad"},
+                    LabelCase{"Templates/GameExchange", "Watch/Label", "zh_cn", "观看广告"}));
 
 }  // namespace
 }  // namespace TesselGame::Testing

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "Games/Common/AdsManager.h"
+#include "Games/Tessel/Scripts/Host/LongPressCopy.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "JniTestHost.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/PointerEvents.h"
 #include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
@@ -115,6 +117,25 @@ TEST_F(GameFlowOverJni, TheInterstitialAfterAWonLevelIsRecordedWithTheServer) {
               "marsHttpPost userbehavior {adstype=2, apptoken=token-1, endshow=1, "
               "openid=openid-1}\n"
               "callback returned");
+}
+
+TEST_F(GameFlowOverJni, ALongPressCopiesThePlayersIdThroughTheActivitysClipboard) {
+    Preferences::SetString("nickname", "玩家🐼");
+    auto* copy = GameObject::Create("UserIdLabel")->AddComponent<LongPressCopy>();
+    Platform::PointerEventData press{};
+    Step();
+
+    copy->OnPointerDown(press);
+    StepSeconds(0.9);
+    copy->OnPointerUp(press);
+    StepSeconds(0.5);
+    EXPECT_EQ(jni.host->Call<std::string>("clipboardText", {}), "") << "released too soon";
+
+    Platform::LogCapture log(Platform::LogLevel::Info);
+    copy->OnPointerDown(press);
+    StepSeconds(1.05);
+    EXPECT_EQ(jni.host->Call<std::string>("clipboardText", {}), "用户id:玩家🐼");
+    EXPECT_TRUE(log.Contains("用户id:玩家🐼"));
 }
 
 }  // namespace

@@ -14,4 +14,6 @@ extern "C" const char* __lsan_default_suppressions() {
 // the VM's memory writes and copies (its heap, class metadata, arrays) as races now and then.
 // Reports with a frame in the VM are left out; the game's own threads and callbacks stay
 // checked, since the stacks of its native methods end where the Java frames begin.
-extern "C" const char* __tsan_default_suppressions() { return "race:libjvm.so\n"; }
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libjvm.so\n";
+}

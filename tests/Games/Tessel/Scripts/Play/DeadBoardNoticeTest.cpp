@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
+#include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "SSTools/ToastProbe.h"
+
+namespace TesselGame::Testing {
+namespace {
+
+// A Bee pair that joins over a checkerboard of Foxes and Owls that never does: each pair's line
+// needs three turns.
+const std::vector<std::string> DeadOnceTheBeesGo = {
+    "Bee Bee",
+    "Fox Owl",
+    "Owl Fox",
+};
+
+class DeadBoardNoticeTest : public PlaySceneTest {
+protected:
+    std::string Notice() { return PlayerNotices::Text("noPairsLeft", ""); }
+    int NoticesShown() {
+        int shown = 0;
+        for (const std::string& text : ToastTexts()) {
+            shown += text == Notice() ? 1 : 0;
+        }
+        return shown;
+    }
+    float ShuffleScale() { return game().refreshBtnObject->transform().localScale.x; }
+};
+
+TEST_F(DeadBoardNoticeTest, TellsOnceAndPulsesTheShuffleWithoutSpendingAnything) {
+    SetTools(2, 3, 4);
+    Start(DeadOnceTheBeesGo);
+    EXPECT_FALSE(game().shuffleHinted());
+    EXPECT_EQ(NoticesShown(), 0);
+
+    Join(0, 0, 1, 0);
+    EXPECT_TRUE(game().shuffleHinted());
+    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_NE(Notice(), "noPairsLeft") << "the key is missing from the language file";
+    // It pulses, and it goes on pulsing while the board stays as it is.
+    float largest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        largest = std::max(largest, ShuffleScale());
+    }
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_TRUE(game().shuffleHinted());
+    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_EQ(GameData::RefreshMapNum(), 2);
+    EXPECT_EQ(GameData::AutoConnectNum(), 3);
+    EXPECT_EQ(GameData::UseBombNum(), 4);
+    EXPECT_EQ(game().board.FilledCount(), 4);
+}
+
+TEST_F(DeadBoardNoticeTest, ABoardThatChangesStopsThePulseAndADeadOneIsToldAgain) {
+    SetTools(20, 0, 0);
+    Start(DeadOnceTheBeesGo);
+    Join(0, 0, 1, 0);
+    ASSERT_TRUE(game().shuffleHinted());
+    // Shuffles of the checkerboard land on dead or live boards, as the seed deals them.
+    for (int shuffle = 0; shuffle < 8; ++shuffle) {
+        SCOPED_TRACE(shuffle);
+        StepSeconds(3.5);  // the last notice has gone
+        game().RefreshMap();
+        const bool dead = !game().board.FindFirstJoinablePair().has_value();
+        EXPECT_EQ(game().shuffleHinted(), dead);
+        EXPECT_EQ(NoticesShown(), dead ? 1 : 0);
+        if (!dead) {
+            Step();
+            EXPECT_FLOAT_EQ(ShuffleScale(), 1.0f) << "a stopped pulse leaves the button at rest";
+            return;
+        }
+    }
+    FAIL() << "eight shuffles in a row dealt a dead board";
+}
+
+TEST_F(DeadBoardNoticeTest, AClearedBoardIsNoDeadBoard) {
+    Start(SinglePair);
+    Join(0, 0, 1, 0);
+    EXPECT_FALSE(game().shuffleHinted());
+    EXPECT_EQ(NoticesShown(), 0);
+}
+
+}  // namespace
+}  // namespace TesselGame::Testing
