@@ -124,4 +124,19 @@ TEST_F(HostServices, AFailingServerLeavesTheGameRunningAndTheCountsAlone) {
         << Output();
 }
 
+TEST_F(HostServices, AutomaticPlayEndsOnceTheInterstitialAfterTheLevelHasClosed) {
+    server.SetAnswer("/userbehavior", {200, R"({"response": {"msg": "player"}})"});
+    ASSERT_EQ(ProgramRun::Run("--level 1 --autoplay --frames 1000000 --ads auto --ad-seconds 1 "
+                              "--verbose --server " +
+                              server.Url()),
+              0)
+        << Output();
+    EXPECT_NE(Output().find("level 1: win"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("Request nickName from server:player"), std::string::npos) << Output();
+    ASSERT_EQ(server.Posts().size(), 1u);
+    EXPECT_EQ(server.Posts()[0].path, "/userbehavior");
+    EXPECT_EQ(LoopbackServer::Fields(server.Posts()[0].body).at("endshow"), "1");
+    EXPECT_TRUE(Stored("Interstitialads-show"));
+}
+
 }  // namespace
