@@ -118,13 +118,15 @@ for _ in $(seq 12); do
     echo "drag 540 500 540 1900 30"
     echo "wait 50"
 done > "$work/scroll.txt"
-echo "wait 30"  # the map lays out its level buttons
-for _ in $(seq 20); do
-    echo "press btn1/Button"
-    echo "wait 40"
-    echo "press PlayPopup/Close"
-    echo "wait 40"
-done > "$work/popup.txt"
+{
+    echo "wait 30"  # the map lays out its level buttons
+    for _ in $(seq 20); do
+        echo "press btn1/Button"
+        echo "wait 40"
+        echo "press PlayPopup/Close"
+        echo "wait 40"
+    done
+} > "$work/popup.txt"
 
 run_game "play screen, idle" --scene GameScene --level "$level"
 run_game "play screen, autoplay" --scene GameScene --level "$level" --autoplay

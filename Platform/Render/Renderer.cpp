@@ -88,6 +88,12 @@ SDL_Rect OutwardRect(float x, float y, float xMax, float yMax) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+SDL_FRect Grown(SDL_FRect box, SDL_FPoint point) {
+    const float x = std::min(box.x, point.x);
+    const float y = std::min(box.y, point.y);
+    return {x, y, std::max(box.x + box.w, point.x) - x, std::max(box.y + box.h, point.y) - y};
+}
+
 float Cross(Vector2 a, Vector2 b, Vector2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
@@ -460,15 +466,23 @@ void Renderer::Replay(const Frame& frame, Output output) {
                 continue;
             }
         }
-        SDL_RenderSetClipRect(backend_, &clip);
         vertices.clear();
+        SDL_FRect reach{0.0f, 0.0f, 0.0f, 0.0f};
         for (std::size_t i = 0; i < command.vertexCount; ++i) {
             const Vertex& v = frame.vertices[command.firstVertex + i];
-            vertices.push_back(SDL_Vertex{SDL_FPoint{outX(v.position.x), outY(v.position.y)},
+            const SDL_FPoint at{outX(v.position.x), outY(v.position.y)};
+            reach = i == 0 ? SDL_FRect{at.x, at.y, 0.0f, 0.0f} : Grown(reach, at);
+            vertices.push_back(SDL_Vertex{at,
                                           SDL_Color{ToByte(v.color.r), ToByte(v.color.g),
                                                     ToByte(v.color.b), ToByte(v.color.a)},
                                           SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
         }
+        if (reach.x >= clip.x + clip.w || reach.y >= clip.y + clip.h ||
+            reach.x + reach.w <= clip.x || reach.y + reach.h <= clip.y) {
+            continue;  // wholly outside what is shown (a scrolled-away part of the map): its
+                       // pictures need not even be uploaded
+        }
+        SDL_RenderSetClipRect(backend_, &clip);
         const int* indices = frame.indices.data() + command.firstIndex;
         SDL_Texture* texture = nullptr;
         if (command.texture) {

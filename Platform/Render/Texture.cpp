@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
+#include "Platform/Base/Log.h"
 #include "Platform/Render/Resources.h"
 
 namespace Platform {
@@ -97,15 +100,44 @@ SDL_Surface* Decode(std::span<const std::uint8_t> bytes) {
     return surface != nullptr ? ToRgba(surface) : nullptr;
 }
 
+// Width and height from a PNG's header.
+std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t Signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    if (bytes.size() < 33 || !std::equal(Signature, Signature + 8, bytes.begin()) ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    auto bigEndian = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 |
+               static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    const std::uint32_t width = bigEndian(16);
+    const std::uint32_t height = bigEndian(20);
+    constexpr std::uint32_t Largest = 1u << 14;
+    if (width == 0 || height == 0 || width > Largest || height > Largest) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) {
-    SDL_Surface* surface = Decode(bytes);
-    if (surface == nullptr) {
-        throw ResourceError("cannot decode picture " + name + ": " + IMG_GetError());
+    std::shared_ptr<Texture> texture;
+    if (const std::optional<std::pair<int, int>> size = PngSize(bytes)) {
+        // Decoded when it is first drawn: a picture never shown (a far part of the map) costs
+        // only its file.
+        texture.reset(new Texture(size->first, size->second, name));
+    } else {
+        SDL_Surface* surface = Decode(bytes);
+        if (surface == nullptr) {
+            throw ResourceError("cannot decode picture " + name + ": " + IMG_GetError());
+        }
+        texture.reset(new Texture(surface, name));
+        texture->decoded_ = true;
     }
-    std::shared_ptr<Texture> texture(new Texture(surface, name));
     texture->encoded_.assign(bytes.begin(), bytes.end());
     return texture;
 }
@@ -113,9 +145,15 @@ std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> b
 SDL_Surface* Texture::Pixels() const {
     if (surface_ == nullptr && !encoded_.empty()) {
         surface_ = Decode(encoded_);
+        if (surface_ == nullptr) {
+            Log::Error("cannot decode picture " + name_ + ": " + IMG_GetError());
+            encoded_.clear();  // said once; the picture draws as nothing
+            return nullptr;
+        }
         // Asked for again: a picture drawn at changing sizes (a popup growing) or in grey. It
         // keeps its pixels from now on rather than be decoded frame after frame.
-        keepPixels_ = true;
+        keepPixels_ = decoded_;
+        decoded_ = true;
     }
     return surface_;
 }
@@ -153,6 +191,9 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, const std::s
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {}
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(width), height_(height), name_(std::move(name)) {}
 
 Texture::~Texture() {
     for (auto& mode : uploaded_) {

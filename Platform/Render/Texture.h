@@ -18,13 +18,14 @@ namespace Platform {
 // A picture. A GPU copy is made the first time a renderer draws it, and again for a new renderer;
 // a picture drawn at half its size or less is uploaded halved (once, twice...), so it is sampled
 // down smoothly and the GPU keeps no more pixels than are shown. Offscreen the pixels also stay
-// on the CPU side. Once a decoded picture is on a window's GPU only its file's bytes are kept; if
-// it is ever needed again (at another size, in grey, for a screenshot) it is decoded once more
-// and keeps its pixels from then on.
+// on the CPU side. A PNG is decoded when it is first needed, and once it is on a window's GPU only
+// its file's bytes are kept; if it is ever needed again (at another size, in grey, for a
+// screenshot) it is decoded once more and keeps its pixels from then on.
 class Texture {
 public:
-    // Decodes PNG (or any format SDL_image reads). Throws std::runtime_error naming `name` when
-    // the bytes are not a picture.
+    // A PNG (or any format SDL_image reads). Throws ResourceError naming `name` when the bytes
+    // are not a picture; a PNG whose header reads but whose pixels do not draws as nothing, with
+    // the reason logged once.
     static std::shared_ptr<Texture> FromImageBytes(std::span<const std::uint8_t> bytes,
                                                    const std::string& name);
     // Rows of RGBA bytes, top row first; width * height * 4 bytes.
@@ -53,6 +54,7 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    Texture(int width, int height, std::string name);  // decoded when first needed
     // The decoded pixels, decoding the file's bytes again when they were let go; null when
     // that fails.
     SDL_Surface* Pixels() const;
@@ -63,9 +65,10 @@ private:
         std::uint64_t generation = 0;
     };
 
-    mutable SDL_Surface* surface_ = nullptr;  // RGBA32; null once let go
-    std::vector<std::uint8_t> encoded_;       // the file, for a picture decoded from one
-    mutable bool keepPixels_ = false;         // decoded a second time: keeps its pixels
+    mutable SDL_Surface* surface_ = nullptr;     // RGBA32; null once let go
+    mutable std::vector<std::uint8_t> encoded_;  // the file, for a picture decoded from one
+    mutable bool decoded_ = false;               // decoded at least once
+    mutable bool keepPixels_ = false;            // decoded a second time: keeps its pixels
     int width_ = 0;
     int height_ = 0;
     std::string name_;
