@@ -59,6 +59,19 @@ Image Toast() {
     return toast;
 }
 
+// The cream pill the level map's audio buttons stand on, so the map that scrolls under them
+// stays behind a surface of its own.
+Image Dock() {
+    Image dock(192, 112);
+    const DesignFrame f{1.0f};
+    const Shape body = f.Box(96, 54, 88, 46, 46);
+    DropShadow(dock, f, body, 3, 8, 0.3f);
+    dock.Fill(body, Vertical(f, 8, Hex(0xFFF8EC, 0.9f), 100, Hex(0xF1E2C8, 0.9f)));
+    dock.Fill(Outline(f.Box(96, 54, 86.5f, 44.5f, 44.5f), f.Size(2.0f)),
+              Vertical(f, 8, Hex(0xFFFFFF, 0.8f), 70, Hex(0xFFFFFF, 0.0f)));
+    return dock;
+}
+
 Image SliderBar(bool fill) {
     Image bar(192, 40);
     const DesignFrame f{1.0f};
@@ -110,6 +123,7 @@ void CookPanels(CookOutput& output) {
     output.Picture("Images/UI/Popup/Panel", PopupPanel());
     output.Picture("Images/UI/Popup/Ribbon", Ribbon());
     output.Picture("Images/UI/Toast/Panel", Toast());
+    output.Picture("Images/UI/LevelMap/Dock", Dock());
     output.Picture("Images/UI/Controls/SliderTrack", SliderBar(false));
     output.Picture("Images/UI/Controls/SliderFill", SliderBar(true));
     output.Picture("Images/UI/Controls/SliderHandle", SliderHandle());
