@@ -59,7 +59,7 @@ Image Toast() {
     return toast;
 }
 
-// The cream pill the level map's audio buttons stand on, so the map that scrolls under them
+// The cream pill the level map's corner buttons stand on, so the map that scrolls under them
 // stays behind a surface of its own.
 Image Dock() {
     Image dock(192, 112);
