@@ -44,7 +44,8 @@ TEST_P(PackagedStreamMount, ReadsAnyPartOfTheFile) {
     EXPECT_EQ(SDL_RWseek(stream, 2, RW_SEEK_SET), 2);
     EXPECT_EQ(SDL_RWread(stream, part, 2, 2), 2u);
     EXPECT_STREQ(part, "2345");
-    EXPECT_EQ(SDL_RWread(stream, part, 1, 100), 10u) << "up to the end";
+    char rest[100] = {};
+    EXPECT_EQ(SDL_RWread(stream, rest, 1, sizeof rest), 10u) << "up to the end";
     EXPECT_LT(SDL_RWseek(stream, -1, RW_SEEK_SET), 0);
     EXPECT_EQ(SDL_RWclose(stream), 0);
 }
