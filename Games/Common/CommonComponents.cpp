@@ -2,6 +2,7 @@
 
 #include "Games/Common/AdsManager.h"
 #include "Games/Common/LocalizedText.h"
+#include "Games/Common/PolicyLinksText.h"
 #include "Games/Common/UmengBehaviour.h"
 #include "Platform/Core/ComponentRegistry.h"
 
@@ -11,6 +12,7 @@ void RegisterCommonComponents() {
     Platform::ComponentRegistry::Register<AdsManager>("AdsManager");
     Platform::ComponentRegistry::Register<UmengBehaviour>("UmengBehaviour");
     Platform::ComponentRegistry::Register<LocalizedText>("LocalizedText");
+    Platform::ComponentRegistry::Register<PolicyLinksText>("PolicyLinksText");
 }
 
 }  // namespace TesselGame

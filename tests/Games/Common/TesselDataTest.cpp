@@ -174,8 +174,9 @@ std::map<std::string, std::string> KeysOfLayoutLabels() {
 TEST(PackagedLanguageFiles, DefineEveryKeyTheScreensUse) {
     std::map<std::string, std::string> keys = KeysOfLayoutLabels();
     ASSERT_TRUE(keys.contains("winTitle")) << "the layouts' labels were not found";
-    for (const char* key : {"levelInfo", "removeNum", "play", "pause", "continue", "settings",
-                            "gamemode", "easy", "hard", "cancel", "Save"}) {
+    for (const char* key :
+         {"levelInfo", "removeNum", "play", "pause", "continue", "settings", "gamemode", "easy",
+          "hard", "cancel", "Save", "policyLine", "userAgreement", "privacyPolicy"}) {
         keys.emplace(key, "the screens' code");
     }
     Platform::PackagedData::Mount(TESSEL_DATA_DIR);
