@@ -32,17 +32,17 @@ enum class DesktopAds {
 // What the desktop host answers with instead of the phone's activity and the maker's servers.
 struct DesktopHostSettings {
     // A language code ("zh_cn", "en"); empty for the system's locale.
-    std::string language;
+    std::string language = {};
     // The ad limits, "30#60" (interstitial seconds, then reward seconds); empty for none.
-    std::string appConfig;
+    std::string appConfig = {};
     // The tokens; empty for ones made from the install's id.
-    std::string appToken;
-    std::string userOpenid;
+    std::string appToken = {};
+    std::string userOpenid = {};
     DesktopAds ads = DesktopAds::Play;
     float adSeconds = 5.0f;
     // The server's address, each post going to it + "/" + the request's name; empty for the
     // local policy, which answers as the server would.
-    std::string server;
+    std::string server = {};
     double serverTimeoutSeconds = 10.0;
 };
 
