@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "BareDraw.h"
 #include "GameBenchData.h"
 
 #include <chrono>
@@ -87,21 +88,8 @@ BENCHMARK(BM_LevelSceneStart)
         return *std::min_element(v.begin(), v.end());
     });
 
-// The map's backdrop at its largest: one picture over the whole screen.
 double BareDrawSeconds(Renderer& renderer, int draws) {
-    auto background = Resources::Load<Texture>("Images/UI/Backgrounds/Map");
-    const int pass = Renderer::AddPass(Renderer::WorldPassOrder, [&background](Renderer& r) {
-        r.DrawQuad(background, Rect{0.0f, 0.0f, Width, Height}, Color{});
-    });
-    renderer.DrawFrame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < draws; ++i) {
-        renderer.Invalidate();
-        renderer.DrawFrame();
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    Renderer::RemovePass(pass);
-    return spent.count() / draws;
+    return ::BareDrawSeconds(renderer, "Images/UI/Backgrounds/Map", Width, Height, draws);
 }
 
 // A frame of the map while it scrolls, drawn offscreen at the phone's size: the content moves

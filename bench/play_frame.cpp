@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "BareDraw.h"
 #include "GameBenchData.h"
 
 #include <chrono>
@@ -78,21 +79,8 @@ BENCHMARK(BM_PlayFrameUpdate)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The picture that fills the screen behind the board, as one quad: the least a frame costs.
 double BareDrawSeconds(Renderer& renderer, int draws) {
-    auto background = Resources::Load<Texture>("Images/UI/Backgrounds/Game");
-    const int pass = Renderer::AddPass(Renderer::WorldPassOrder, [&background](Renderer& r) {
-        r.DrawQuad(background, Rect{0.0f, 0.0f, Width, Height}, Color{});
-    });
-    renderer.DrawFrame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < draws; ++i) {
-        renderer.Invalidate();
-        renderer.DrawFrame();
-    }
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    Renderer::RemovePass(pass);
-    return spent.count() / draws;
+    return ::BareDrawSeconds(renderer, "Images/UI/Backgrounds/Game", Width, Height, draws);
 }
 
 void BM_BareBackgroundDraw(benchmark::State& state) {
