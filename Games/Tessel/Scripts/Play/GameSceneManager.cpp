@@ -400,6 +400,14 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
     GameCommon::ShowPopupObject(*popup);
 }
 
+void GameSceneManager::PopupOpened() {
+    gameStatus = GameStatus::Popup;
+}
+
+void GameSceneManager::PopupClosed() {
+    gameStatus = GameStatus::Normal;
+}
+
 void GameSceneManager::UpdateGameUI() {
     if (Platform::GameObject* counter = removeNumLabelObject.get()) {
         if (auto* label = counter->GetComponent<Platform::Text>()) {
