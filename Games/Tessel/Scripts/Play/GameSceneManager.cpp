@@ -7,13 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "Games/Common/GameMaterials.h"
 #include "Games/Common/TesselData.h"
 #include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Play/FloatText.h"
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
@@ -400,6 +401,14 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
     GameCommon::ShowPopupObject(*popup);
 }
 
+void GameSceneManager::PopupOpened() {
+    gameStatus = GameStatus::Popup;
+}
+
+void GameSceneManager::PopupClosed() {
+    gameStatus = GameStatus::Normal;
+}
+
 void GameSceneManager::UpdateGameUI() {
     if (Platform::GameObject* counter = removeNumLabelObject.get()) {
         if (auto* label = counter->GetComponent<Platform::Text>()) {
@@ -422,8 +431,7 @@ void GameSceneManager::UpdateBottomToolsBar(Platform::GameObject* toolsGameObect
         return;
     }
     const std::shared_ptr<Platform::Material> material =
-        showNum <= 0 ? Platform::Resources::Load<Platform::Material>("Materials/TesselGray")
-                     : nullptr;
+        showNum <= 0 ? Platform::Resources::Load<Platform::Material>(GameMaterials::Gray) : nullptr;
     for (const char* path : {"Button", "Icon", "CircleBg/Circle", "CircleBg/Circle/Circle"}) {
         if (Platform::Transform* child = toolsGameObect->transform().Find(path)) {
             if (auto* image = child->gameObject().GetComponent<Platform::Image>()) {
