@@ -84,12 +84,17 @@ finish() {
 
 echo "window $window, level $level, ${seconds} s measured after ${settle} s settling, display $DISPLAY"
 
+# The bare window's own time to appear is the yardstick for the game's: on a loaded machine
+# both move together.
+bare_start=$(now)
 "$bare" "$window" $((seconds + settle + 2)) &
 bare_pid=$!
 pids+=("$bare_pid")
+bare_shown=$(window_shown_after "bare window" "$bare_start")
 read -r bare_cpu bare_rss < <(sample "$bare_pid")
 finish "$bare_pid"
-printf 'bare SDL window:        CPU %5.1f %% of a core, resident %6.1f MiB\n' "$bare_cpu" "$bare_rss"
+printf 'bare SDL window:        CPU %5.1f %% of a core, resident %6.1f MiB, window shown %s s\n' \
+    "$bare_cpu" "$bare_rss" "$bare_shown"
 
 run_game() {
     local label=$1

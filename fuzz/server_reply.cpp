@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "support/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Base/Log.h"

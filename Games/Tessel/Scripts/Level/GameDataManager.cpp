@@ -325,19 +325,20 @@ Platform::Rect GameDataManager::BlockRectByRowCol(GridPoint rector2Int, const Ma
     return GridPlacement(mapInfo, begY).At(rector2Int);
 }
 
-std::vector<std::vector<BlockInfo>> GameDataManager::BlockInfoListByBaseInfo(const MapInfo& mapInfo,
-                                                                             float /*marginLeft*/,
-                                                                             float marginTop,
-                                                                             float marginBottom) {
+float GameDataManager::BoardBeginY(const MapInfo& mapInfo, float marginTop, float marginBottom) {
     const int columns = mapInfo.m_blockBaseInfoList.empty()
                             ? 0
                             : static_cast<int>(mapInfo.m_blockBaseInfoList.front().size());
     const float side = BlockWidth(columns);
     const auto rows = static_cast<float>(mapInfo.m_blockBaseInfoList.size());
-    // Centres the full grid, R tiles high, between the two limits when marginBottom lies below
-    // world y 0.
-    const float begY = marginTop + (std::fabs(marginBottom) + marginTop - side * rows) * -0.5f;
-    const GridPlacement placement(mapInfo, begY);
+    return marginTop + (std::fabs(marginBottom) + marginTop - side * rows) * -0.5f;
+}
+
+std::vector<std::vector<BlockInfo>> GameDataManager::BlockInfoListByBaseInfo(const MapInfo& mapInfo,
+                                                                             float /*marginLeft*/,
+                                                                             float marginTop,
+                                                                             float marginBottom) {
+    const GridPlacement placement(mapInfo, BoardBeginY(mapInfo, marginTop, marginBottom));
 
     std::vector<std::vector<BlockInfo>> board;
     board.reserve(mapInfo.m_blockBaseInfoList.size());

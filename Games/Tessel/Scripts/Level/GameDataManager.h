@@ -82,6 +82,10 @@ public:
     // The cell's square; any point, also one step outside the grid, continues the grid.
     static Platform::Rect BlockRectByRowCol(GridPoint rector2Int, const MapInfo& mapInfo,
                                             float begY);
+    // The begY of the record's grid centred vertically between marginTop and marginBottom (the
+    // full grid, empty lines included, when marginBottom lies below world y 0). Whatever lands
+    // on the tiles (their squares, the link line) is placed from it.
+    static float BoardBeginY(const MapInfo& mapInfo, float marginTop, float marginBottom);
     // New live cells with their world squares, the grid centred vertically between marginTop
     // and marginBottom. marginLeft is not used: the side margin is always MarginLeft().
     static std::vector<std::vector<BlockInfo>> BlockInfoListByBaseInfo(const MapInfo& mapInfo,

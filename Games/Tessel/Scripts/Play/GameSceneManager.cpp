@@ -10,10 +10,10 @@
 #include "Games/Common/TesselData.h"
 #include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Play/FloatText.h"
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
@@ -398,6 +398,14 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
         exchange->updateContentTextLabel(type);
     }
     GameCommon::ShowPopupObject(*popup);
+}
+
+void GameSceneManager::PopupOpened() {
+    gameStatus = GameStatus::Popup;
+}
+
+void GameSceneManager::PopupClosed() {
+    gameStatus = GameStatus::Normal;
 }
 
 void GameSceneManager::UpdateGameUI() {

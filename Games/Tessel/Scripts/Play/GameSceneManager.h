@@ -12,6 +12,7 @@
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
 #include "Games/Tessel/Scripts/Play/BlockTile.h"
 #include "Games/Tessel/Scripts/Play/GameStatus.h"
+#include "Games/Tessel/Scripts/Popup/ScreenBehindPopup.h"
 #include "Platform/Base/Math.h"
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/ObjectRef.h"
@@ -29,14 +30,14 @@ class Text;
 namespace TesselGame {
 
 // The play screen: runs one level from its opening label to the win or the loss. Lives on the
-// object "GameDataObject", where popups find it to halt play (gameStatus) and to refresh its
-// texts (UpdateGameUI).
+// object "GameDataObject", where popups find it as the screen behind them: an open popup puts it
+// in Popup, a closing one back in Normal, and a reward refreshes its texts (UpdateGameUI).
 //
 // It owns the live board and one BlockTile per cell. Taps are read from the pointer every frame
 // in Normal; a tap selects a tile and squeezes it, and only when the squeeze ends is the tile
 // paired with whatever is selected then. The tools are the press actions of the tool bar's
 // buttons ("RefreshMap", "AutoConnnect", "UseBomb", and "GamePause" for the pause button).
-class GameSceneManager : public Platform::Behaviour {
+class GameSceneManager : public Platform::Behaviour, public ScreenBehindPopup {
 public:
     // Delay between a joined pair's removal and the destruction of its tiles.
     static constexpr float kPairDestroyDelay = 0.01f;
@@ -121,7 +122,7 @@ public:
     void FillBlockToScene(bool isUpdate);
     void CheckGameStatus();
     void UpdateGameElement();
-    void UpdateGameUI();
+    void UpdateGameUI() override;
     // Greys a tool button out at a count of 0 or less and shows max(showNum, 0).
     static void UpdateBottomToolsBar(Platform::GameObject* toolsGameObect, int showNum);
     void ShowExchangeView(GamePropStatus type);
@@ -133,6 +134,8 @@ public:
     // level map, and the screen shows no board.
     bool levelOpened() const { return !levelUnavailable_; }
     void GamePause();
+    void PopupOpened() override;
+    void PopupClosed() override;
     // A UI rectangle in world units: its lower-left corner and its scaled size.
     static Platform::Rect GetWorldRect(Platform::RectTransform& rectTransform);
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Games/Common/AdsManager.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"

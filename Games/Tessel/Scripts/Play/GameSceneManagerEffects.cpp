@@ -4,7 +4,6 @@
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -52,10 +51,7 @@ std::vector<Platform::Vector3> GameSceneManager::LinePositions(
     const std::vector<std::vector<BaseBlockInfo>>& grid = mapInfo.m_blockBaseInfoList;
     const int columns = grid.empty() ? 0 : static_cast<int>(grid.front().size());
     const int rows = static_cast<int>(grid.size());
-    const float w = GameDataManager::BlockWidth(columns);
-    // The top reference the board was placed with.
-    const float top =
-        marginTop + (marginTop + std::abs(marginBottom) - w * static_cast<float>(rows)) * -0.5f;
+    const float top = GameDataManager::BoardBeginY(mapInfo, marginTop, marginBottom);
     std::vector<Platform::Vector3> positions;
     positions.reserve(lineList.size());
     for (const GridPoint& p : lineList) {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/Core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Platform/Core/GameObject.h"

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "Games/Common/AdsManager.h"
-#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Popup/ScreenBehindPopup.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
@@ -96,10 +96,8 @@ void GameExchange::GrantReward() {
                                  " has no PopupObject to close");
     }
     popup->Close();
-    if (Platform::GameObject* game = Platform::GameObject::Find("GameDataObject")) {
-        if (auto* controller = game->GetComponent<GameSceneManager>()) {
-            controller->UpdateGameUI();
-        }
+    if (ScreenBehindPopup* screen = ScreenBehindPopup::Find()) {
+        screen->UpdateGameUI();
     }
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Popup/CoinScript.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"

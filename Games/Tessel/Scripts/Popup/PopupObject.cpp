@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
+#include "Games/Tessel/Scripts/Popup/ScreenBehindPopup.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
@@ -29,14 +29,6 @@ std::shared_ptr<Platform::Sprite> PixelSprite(Platform::Color color) {
     return sprite;
 }
 
-void SetPlayStatus(GameStatus status) {
-    if (Platform::GameObject* game = Platform::GameObject::Find("GameDataObject")) {
-        if (auto* controller = game->GetComponent<GameSceneManager>()) {
-            controller->gameStatus = status;
-        }
-    }
-}
-
 }  // namespace
 
 PopupObject::PopupObject() {
@@ -45,7 +37,9 @@ PopupObject::PopupObject() {
 
 void PopupObject::Open() {
     AddBackground();
-    SetPlayStatus(GameStatus::Popup);
+    if (ScreenBehindPopup* screen = ScreenBehindPopup::Find()) {
+        screen->PopupOpened();
+    }
     TakeKeyboardFocus();
 }
 
@@ -102,7 +96,9 @@ void PopupObject::Close() {
         animator != nullptr && animator->GetCurrentStateName() == "Open") {
         animator->Play("Close");
     }
-    SetPlayStatus(GameStatus::Normal);
+    if (ScreenBehindPopup* screen = ScreenBehindPopup::Find()) {
+        screen->PopupClosed();
+    }
     // A closing popup hands the keys back at once, as it hands back the play screen.
     if (auto* group = gameObject().GetComponent<Platform::FocusGroup>()) {
         group->enabled = false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Games/Common/AdsManager.h"
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Popup/GameAcceptObj.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"

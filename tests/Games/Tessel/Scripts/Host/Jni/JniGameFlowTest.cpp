@@ -9,7 +9,7 @@
 #include "Games/Tessel/Scripts/Host/LongPressCopy.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
-#include "Games/Tessel/Scripts/Popup/PopupObject.h"
+#include "Games/Tessel/Scripts/Popup/PopupOpening.h"
 #include "JniTestHost.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/UI/Button.h"
@@ -35,9 +35,7 @@ protected:
     void Watch(GamePropStatus type) {
         GameObject* popup = Platform::Layout::Instantiate(GameExchange::TemplateName);
         popup->GetComponent<GameExchange>()->updateContentTextLabel(type);
-        popup->transform().localScale = {0.0f, 0.0f, 0.0f};
-        popup->transform().SetParent(&popupCanvas->transform(), false);
-        popup->GetComponent<PopupObject>()->Open();
+        ASSERT_NE(PopupOpening::Show(*popup, popupCanvas), nullptr);
         Step();
         popup->transform()
             .Find("Watch")

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 

@@ -1,4 +1,4 @@
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Games/Tessel/Scripts/Play/GameCommon.h"
+#include "Games/Tessel/Scripts/Host/GameCommon.h"
 
 namespace TesselGame {
 namespace {
