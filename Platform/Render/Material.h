@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-// How a picture is drawn. The default material draws it as it is; "Materials/TesselGray" draws
+// How a picture is drawn. The default material draws it as it is; one with ColorMode::Grey draws
 // it desaturated.
 struct Material {
     std::string name;

@@ -22,7 +22,7 @@ class Texture;
 // How a draw mixes with what is already on the screen.
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };
 
-// How a texture's colours are taken: as they are, or desaturated ("Materials/TesselGray").
+// How a texture's colours are taken: as they are, or desaturated (a greyed-out control).
 enum class ColorMode { Normal, Grey };
 
 struct DrawState {

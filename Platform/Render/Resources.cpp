@@ -65,6 +65,11 @@ std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache(
     return cache;
 }
 
+std::map<std::string, DrawState>& MaterialDefinitions() {
+    static std::map<std::string, DrawState> definitions;
+    return definitions;
+}
+
 std::optional<std::vector<std::uint8_t>> TryRead(const std::string& path) {
     if (!CurrentReader()) {
         return std::nullopt;
@@ -125,6 +130,11 @@ bool Resources::Exists(const std::string& path) {
     return TryRead(path).has_value();
 }
 
+void Resources::DefineMaterial(const std::string& path, const DrawState& state) {
+    MaterialDefinitions()[path] = state;
+    Cache().erase(std::make_pair(std::type_index(typeid(Material)), path));
+}
+
 void Resources::Clear() {
     Cache().clear();
 }
@@ -152,8 +162,9 @@ std::shared_ptr<Material> Resources::Load<Material>(const std::string& path) {
     return Cached<Material>(path, [&] {
         auto material = std::make_shared<Material>();
         material->name = path;
-        if (path == "Materials/TesselGray") {
-            material->state.color = ColorMode::Grey;
+        if (const auto defined = MaterialDefinitions().find(path);
+            defined != MaterialDefinitions().end()) {
+            material->state = defined->second;
         } else if (path == "Materials/Opaque") {
             material->state.blend = BlendMode::Opaque;
         } else if (path != "Materials/Default") {

@@ -16,6 +16,7 @@ class Sprite;
 class Texture;
 struct Material;
 class AudioClip;
+struct DrawState;
 
 // A packaged resource that could not be found or decoded; what() names its path.
 class ResourceError : public std::runtime_error {
@@ -24,7 +25,7 @@ public:
 };
 
 // Packaged pictures, sounds and materials by path without extension ("Images/Icons/Game/Tile/
-// MirelTile", "Audio/tesselChoose", "Materials/TesselGray"). Each is loaded once and cached.
+// MirelTile", "Audio/tesselChoose", "Materials/Opaque"). Each is loaded once and cached.
 class Resources {
 public:
     // Reads a file of the packaged data by relative path; nullopt when it does not exist.
@@ -47,6 +48,11 @@ public:
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path);
 
+    // Makes a material known under a path of the program's choosing, drawn with this state
+    // (a grey rendering mode for greyed-out controls). A definition outlives Clear(); defining
+    // a path again replaces what it loads from then on.
+    static void DefineMaterial(const std::string& path, const DrawState& state);
+
     // Forgets every cached resource (a test's fresh start).
     static void Clear();
 };
@@ -56,9 +62,9 @@ template <>
 std::shared_ptr<Texture> Resources::Load<Texture>(const std::string& path);
 template <>
 std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path);
-// Materials are built in: "Materials/TesselGray" (grey), "Materials/Opaque" (copies without
-// blending: cheaper for pictures with no transparency, such as a full-screen background) and
-// "Materials/Default".
+// Materials: those defined by DefineMaterial, and the built-in "Materials/Opaque" (copies
+// without blending: cheaper for pictures with no transparency, such as a full-screen
+// background) and "Materials/Default".
 template <>
 std::shared_ptr<Material> Resources::Load<Material>(const std::string& path);
 // Sounds: path + ".wav", else path + ".ogg".

@@ -20,7 +20,7 @@ public:
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 
     std::shared_ptr<Sprite> sprite;
-    // Null draws the picture as it is; "Materials/TesselGray" draws it grey.
+    // Null draws the picture as it is; a grey material draws it desaturated.
     std::shared_ptr<Material> material;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

@@ -9,15 +9,24 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/Base/Math.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/Resources.h"
 
 namespace Platform::Testing {
+
+// A material that draws desaturated, defined as a game defines the one of its greyed-out
+// controls.
+inline std::shared_ptr<Material> GreyMaterial() {
+    Resources::DefineMaterial("Materials/Grey", {.color = ColorMode::Grey});
+    return Resources::Load<Material>("Materials/Grey");
+}
 
 // A one-colour PNG made in memory, so the tests need no picture files.
 inline std::vector<std::uint8_t> PngBytes(int width, int height, Color color) {

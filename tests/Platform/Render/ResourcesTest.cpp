@@ -72,9 +72,19 @@ TEST(Resources, SoundsAreFoundAsWavOrOgg) {
     EXPECT_EQ(Resources::Load<AudioClip>("Audio/b")->name(), "b");
 }
 
-TEST(Resources, TheGreyMaterialDrawsDesaturated) {
-    EXPECT_EQ(Resources::Load<Material>("Materials/TesselGray")->state.color, ColorMode::Grey);
+TEST(Resources, ADefinedMaterialLoadsWithItsStateAndOutlivesTheCache) {
+    EXPECT_NE(ErrorOf([] { Resources::Load<Material>("Materials/Dimmed"); }).find("Dimmed"),
+              std::string::npos)
+        << "not defined yet";
+    Resources::DefineMaterial("Materials/Dimmed", {.color = ColorMode::Grey});
+    EXPECT_EQ(Resources::Load<Material>("Materials/Dimmed")->state.color, ColorMode::Grey);
     EXPECT_EQ(Resources::Load<Material>("Materials/Default")->state.color, ColorMode::Normal);
+    Resources::Clear();
+    EXPECT_EQ(Resources::Load<Material>("Materials/Dimmed")->state.color, ColorMode::Grey);
+    // Defined again after it was loaded: the next load sees the new state, not the cached one.
+    Resources::DefineMaterial("Materials/Dimmed", {.blend = BlendMode::Opaque});
+    EXPECT_EQ(Resources::Load<Material>("Materials/Dimmed")->state,
+              (DrawState{.blend = BlendMode::Opaque}));
 }
 
 TEST(Resources, TheOpaqueMaterialDrawsWithoutBlending) {

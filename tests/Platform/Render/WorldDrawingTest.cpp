@@ -85,7 +85,7 @@ TEST_F(WorldDrawing, TintAlphaAndTheGreyMaterialChangeTheColour) {
     EXPECT_EQ(sprite->alpha(), 0.0f);
 
     SpriteRenderer* red = MakeSprite("Red", {0, 0});
-    red->material = Resources::Load<Material>("Materials/TesselGray");
+    red->material = Testing::GreyMaterial();
     EXPECT_EQ(At(50, 100), (Rgba{76, 76, 76, 255}));
 }
 

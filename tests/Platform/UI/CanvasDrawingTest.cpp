@@ -74,7 +74,7 @@ TEST_F(CanvasDrawing, AlphasMultiplyAndTheGreyMaterialDesaturates) {
     Image* grey = Filled("Tool", {400, 0}, {200, 200}, {1, 1, 1, 1})->GetComponent<Image>();
     std::vector<std::uint8_t> green{0, 255, 0, 255};
     grey->sprite = Sprite::Create(Texture::FromPixels(1, 1, green, "green"));
-    grey->material = Resources::Load<Material>("Materials/TesselGray");
+    grey->material = GreyMaterial();
     Rgba quarter = At(100, 100);
     EXPECT_NEAR(quarter.r, 64, 2);
     EXPECT_NEAR(quarter.b, 255, 2);  // a quarter of white over blue
@@ -170,11 +170,12 @@ TEST_F(CanvasDrawing, ASlicedImageIsTintedGreyedAndClippedLikeASimpleOne) {
     images[1]->type = Image::Type::Sliced;
     images[1]->border = {0.4f, 0.4f, 0.4f, 0.4f};
     images[1]->pixelsPerUnitMultiplier = 0.01f;  // 40 px corners
-    for (const char* material : {"", "Materials/TesselGray"}) {
+    for (const std::shared_ptr<Material>& material :
+         {std::shared_ptr<Material>(), GreyMaterial()}) {
         for (Image* image : images) {
-            image->material = *material ? Resources::Load<Material>(material) : nullptr;
+            image->material = material;
         }
-        SCOPED_TRACE(material);
+        SCOPED_TRACE(material ? material->name : "no material");
         Rgba simple = At(250, 250);
         EXPECT_NE(simple, (Rgba{0, 0, 255, 255}));
         EXPECT_EQ(At(520, 120), simple) << "in a corner";

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Games/Common/GameMaterials.h"
 #include "Games/Common/TesselData.h"
 #include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
@@ -430,8 +431,7 @@ void GameSceneManager::UpdateBottomToolsBar(Platform::GameObject* toolsGameObect
         return;
     }
     const std::shared_ptr<Platform::Material> material =
-        showNum <= 0 ? Platform::Resources::Load<Platform::Material>("Materials/TesselGray")
-                     : nullptr;
+        showNum <= 0 ? Platform::Resources::Load<Platform::Material>(GameMaterials::Gray) : nullptr;
     for (const char* path : {"Button", "Icon", "CircleBg/Circle", "CircleBg/Circle/Circle"}) {
         if (Platform::Transform* child = toolsGameObect->transform().Find(path)) {
             if (auto* image = child->gameObject().GetComponent<Platform::Image>()) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Games/Common/GameMaterials.h"
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Popup/CoinScript.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
@@ -48,7 +49,7 @@ void GameShop::ChangeStatus(bool enable, Platform::GameObject* obj) {
         throw std::runtime_error("the shop " + gameObject().name + " lacks an offer panel");
     }
     const std::shared_ptr<Platform::Material> material =
-        enable ? nullptr : Platform::Resources::Load<Platform::Material>(GrayMaterial);
+        enable ? nullptr : Platform::Resources::Load<Platform::Material>(GameMaterials::Gray);
     for (const char* part : {"Button", "Icon"}) {
         if (Platform::Transform* child = obj->transform().Find(part)) {
             if (auto* image = child->gameObject().GetComponent<Platform::Image>()) {

@@ -15,7 +15,6 @@ namespace TesselGame {
 class GameShop : public Platform::Behaviour {
 public:
     static constexpr const char* TemplateName = "Templates/GameShop";
-    static constexpr const char* GrayMaterial = "Materials/TesselGray";
 
     // The two ad offers; each has images "Button" and "Icon".
     Platform::ObjectRef<Platform::GameObject> viewVideoObj;

@@ -1,6 +1,7 @@
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
 
 #include "Games/Common/CommonComponents.h"
+#include "Games/Common/GameMaterials.h"
 #include "Games/Tessel/Scripts/Audio/AudioComponents.h"
 #include "Games/Tessel/Scripts/Host/HostComponents.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSelectComponents.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterPopupComponents();
     RegisterLevelSelectComponents();
     RegisterPlayComponents();
+    GameMaterials::Define();
 }
 
 }  // namespace TesselGame

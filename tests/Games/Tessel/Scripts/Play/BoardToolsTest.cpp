@@ -9,6 +9,7 @@
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
+#include "Platform/Render/Material.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 
@@ -33,12 +34,11 @@ protected:
             .GetComponent<Platform::Text>()
             ->text;
     }
-    bool Greyed(Platform::GameObject* tool) {
-        return tool->transform()
-                   .Find("Icon")
-                   ->gameObject()
-                   .GetComponent<Platform::Image>()
-                   ->material != nullptr;
+    // The part of the tool's button is drawn desaturated.
+    static bool Greyed(Platform::GameObject* tool, const char* part = "Icon") {
+        const auto& material =
+            tool->transform().Find(part)->gameObject().GetComponent<Platform::Image>()->material;
+        return material != nullptr && material->state.color == Platform::ColorMode::Grey;
     }
 };
 
@@ -92,13 +92,7 @@ TEST_F(BoardToolsTest, ToolBarGreysUsedUpToolsAndNeverShowsANegativeCount) {
         GameSceneManager::UpdateBottomToolsBar(tool, c.count);
         EXPECT_EQ(CountShown(tool), c.shown) << c.count;
         for (const char* part : {"Button", "Icon", "CircleBg/Circle", "CircleBg/Circle/Circle"}) {
-            EXPECT_EQ(tool->transform()
-                              .Find(part)
-                              ->gameObject()
-                              .GetComponent<Platform::Image>()
-                              ->material != nullptr,
-                      c.grey)
-                << c.count << " " << part;
+            EXPECT_EQ(Greyed(tool, part), c.grey) << c.count << " " << part;
         }
     }
 }

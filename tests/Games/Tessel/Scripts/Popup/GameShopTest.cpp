@@ -9,6 +9,7 @@
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
 #include "Games/Tessel/Scripts/Popup/GameShop.h"
+#include "Platform/Render/Material.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
@@ -35,11 +36,9 @@ protected:
             ->onClick.Invoke();
     }
     static bool Grey(GameObject& panel, const char* part) {
-        return panel.transform()
-                   .Find(part)
-                   ->gameObject()
-                   .GetComponent<Platform::Image>()
-                   ->material != nullptr;
+        const auto& material =
+            panel.transform().Find(part)->gameObject().GetComponent<Platform::Image>()->material;
+        return material != nullptr && material->state.color == Platform::ColorMode::Grey;
     }
 };
 
