@@ -1,6 +1,7 @@
 # Builds the .deb of the finished build, checks what it holds and what it depends on, unpacks it
 # and runs the game from there the way an installed game runs. Inputs: CPACK_CONFIG, SCRATCH,
-# APP_ID, and DESKTOP_FILE_VALIDATE and APPSTREAMCLI when found.
+# APP_ID, HTTP_MODULE (its path under the prefix), and DESKTOP_FILE_VALIDATE and APPSTREAMCLI
+# when found.
 file(REMOVE_RECURSE "${SCRATCH}")
 
 function(run what)
@@ -22,6 +23,7 @@ endif()
 run("dpkg-deb -c" dpkg-deb -c "${debs}")
 set(expected
     ./usr/bin/tessel
+    ./usr/${HTTP_MODULE}
     ./usr/share/tessel/data.zip
     ./usr/share/applications/${APP_ID}.desktop
     ./usr/share/metainfo/${APP_ID}.metainfo.xml
@@ -39,10 +41,10 @@ if(output MATCHES "\\./(home|work|tmp|root)/|/build/|CMakeFiles")
     message(FATAL_ERROR "the package holds files outside the installed layout:\n${output}")
 endif()
 
-# The dependencies come from the libraries the program links.
+# The dependencies come from the libraries the program and its HTTP module link.
 run("dpkg-deb -f" dpkg-deb -f "${debs}" Depends)
 foreach(library IN ITEMS libsdl2-2\\.0-0 libsdl2-image libsdl2-mixer libsdl2-ttf libphysfs
-                         libsqlite3 libc6)
+                         libsqlite3 libcpp-httplib libc6)
     if(NOT output MATCHES "(${library})")
         message(FATAL_ERROR "the package does not depend on ${library}: ${output}")
     endif()

@@ -1,10 +1,9 @@
 #include "Platform/Host/HttpPost.h"
 
-#include <httplib.h>
-
 #include <cctype>
-#include <chrono>
 #include <stdexcept>
+
+#include "Platform/Host/HttpPostLoader.h"
 
 namespace Platform {
 namespace {
@@ -56,20 +55,7 @@ HttpPost::Reply HttpPost::Send(const std::string& url, const Fields& fields,
     if (!address) {
         throw std::invalid_argument("not a web address: " + url);
     }
-    httplib::Client client(address->origin);
-    const auto timeout = std::chrono::duration<double>(timeoutSeconds);
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
-    httplib::Params params;
-    for (const auto& [key, value] : fields) {
-        params.emplace(key, value);
-    }
-    const httplib::Result result = client.Post(address->path, params);
-    if (!result) {
-        return Reply{0, httplib::to_string(result.error())};
-    }
-    return Reply{result->status, result->body};
+    return HttpPostLoader::Program().Post(address->origin, address->path, fields, timeoutSeconds);
 }
 
 }  // namespace Platform

@@ -1,0 +1,96 @@
+#include "Platform/Host/HttpPostLoader.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "Platform/Base/Log.h"
+
+namespace Platform {
+
+HttpPostLoader::HttpPostLoader(std::vector<std::string> candidates)
+    : candidates_(std::move(candidates)) {}
+
+HttpPostLoader& HttpPostLoader::Program() {
+    static HttpPostLoader loader([] {
+        std::vector<std::string> candidates;
+        if (char* base = SDL_GetBasePath()) {
+            const std::filesystem::path folder(base);
+            SDL_free(base);
+            candidates.push_back((folder / TESSEL_HTTP_MODULE_NAME).string());
+            candidates.push_back(
+                (folder / TESSEL_HTTP_MODULE_INSTALLED).lexically_normal().string());
+        }
+        candidates.push_back(TESSEL_HTTP_MODULE_BUILT);
+        return candidates;
+    }());
+    return loader;
+}
+
+TesselHttpPostFunction HttpPostLoader::Entry() {
+    std::lock_guard lock(mutex_);
+    if (tried_) {
+        return entry_;
+    }
+    tried_ = true;
+    std::string reasons;
+    for (const std::string& file : candidates_) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) {
+            continue;
+        }
+        // The module stays loaded for the program's life: a post's thread may still be in it.
+        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
+            continue;
+        }
+        if (void* entry = dlsym(module, TESSEL_HTTP_POST_ENTRY)) {
+            entry_ = reinterpret_cast<TesselHttpPostFunction>(entry);
+            return entry_;
+        }
+        reasons +=
+            std::string(reasons.empty() ? "" : "; ") + file + " has no " + TESSEL_HTTP_POST_ENTRY;
+        dlclose(module);
+    }
+    if (reasons.empty()) {
+        reasons = "no module at ";
+        for (std::size_t i = 0; i < candidates_.size(); ++i) {
+            reasons += (i == 0 ? "" : ", ") + candidates_[i];
+        }
+    }
+    problem_ = "the HTTP module cannot be loaded (" + reasons + ")";
+    Log::Error(problem_ + "; every post to a server fails");
+    return nullptr;
+}
+
+HttpPost::Reply HttpPostLoader::Post(const std::string& origin, const std::string& path,
+                                     const HttpPost::Fields& fields, double timeoutSeconds) {
+    const TesselHttpPostFunction post = Entry();
+    if (post == nullptr) {
+        return {0, problem_};
+    }
+    std::vector<TesselHttpField> passed;
+    passed.reserve(fields.size());
+    for (const auto& [key, value] : fields) {
+        passed.push_back({key.data(), key.size(), value.data(), value.size()});
+    }
+    const TesselHttpRequest request{TESSEL_HTTP_POST_VERSION,
+                                    origin.c_str(),
+                                    path.c_str(),
+                                    passed.data(),
+                                    passed.size(),
+                                    timeoutSeconds};
+    HttpPost::Reply reply;
+    reply.status = post(
+        &request,
+        [](void* context, const char* bytes, std::size_t size) {
+            static_cast<std::string*>(context)->append(bytes, size);
+        },
+        &reply.body);
+    return reply;
+}
+
+}  // namespace Platform
