@@ -176,7 +176,8 @@ TEST(PackagedLanguageFiles, DefineEveryKeyTheScreensUse) {
     ASSERT_TRUE(keys.contains("winTitle")) << "the layouts' labels were not found";
     for (const char* key :
          {"levelInfo", "removeNum", "play", "pause", "continue", "settings", "gamemode", "easy",
-          "hard", "cancel", "Save", "policyLine", "userAgreement", "privacyPolicy"}) {
+          "hard", "cancel", "Save", "policyLine", "userAgreement", "privacyPolicy", "testAdReward",
+          "testAdInterstitial"}) {
         keys.emplace(key, "the screens' code");
     }
     Platform::PackagedData::Mount(TESSEL_DATA_DIR);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Games/Common/TesselData.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Layout.h"
@@ -83,7 +84,8 @@ Platform::Routine DesktopHostScreen::PlayAd(HostScreenRequest request) {
             screen->closePressed_ = true;
         }
     }));
-    Label(*ad, "Card/Kind")->text = reward ? "激励视频 · 看完可得奖励" : "插屏广告";
+    Label(*ad, "Card/Kind")->text =
+        TesselData::localStringByKey(reward ? "testAdReward" : "testAdInterstitial");
     Platform::Transform* close = ad->transform().Find("Close");
     if (!reward) {
         Platform::HostMessages::Post(request.receiver, "interstitialAdShow", "");

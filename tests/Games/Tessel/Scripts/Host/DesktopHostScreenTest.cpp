@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(DesktopHostScreenTest, ARewardAdCountsDownRewardsAndClosesByItselfInAutoMode) {
-    auto desktop = Install({.ads = DesktopAds::Auto, .adSeconds = 2.0f});
+    auto desktop = Install({.language = "zh_cn", .ads = DesktopAds::Auto, .adSeconds = 2.0f});
     AdReceiver& exchange = Receiver("GameExchange");
     desktop->Call("showRewardAds", {std::string("GameExchange"), std::string("GamePropBomb")});
     Step(2);
@@ -78,7 +78,7 @@ TEST_F(DesktopHostScreenTest, ARewardAdCountsDownRewardsAndClosesByItselfInAutoM
 }
 
 TEST_F(DesktopHostScreenTest, AnInterstitialWaitsForItsCloseButtonAndTheNextAdFollows) {
-    auto desktop = Install({.ads = DesktopAds::Play, .adSeconds = 1.0f});
+    auto desktop = Install({.language = "zh_cn", .ads = DesktopAds::Play, .adSeconds = 1.0f});
     AdReceiver& game = Receiver("GameDataObject");
     AdReceiver& exchange = Receiver("GameExchange");
     desktop->Call("showInterstitialAds", {std::string("GameDataObject"), std::string("")});
@@ -126,6 +126,59 @@ TEST_F(DesktopHostScreenTest, TheBannerAndThePlayersPanelComeAndGo) {
     EXPECT_EQ(GameObject::Find("HostUserInfo"), nullptr);
     EXPECT_EQ(GameObject::Find("TestBanner"), nullptr);
 }
+
+// What the host shows is written in the player's language, as a phone's ads and panels are.
+struct HostTexts {
+    const char* language;
+    const char* title;
+    const char* reward;
+    const char* interstitial;
+    const char* playerPanel;
+};
+
+class DesktopHostScreenLanguage : public DesktopHostScreenTest,
+                                  public ::testing::WithParamInterface<HostTexts> {
+protected:
+    static std::string LabelOf(const char* object, const char* path) {
+        return GameObject::Find(object)
+            ->transform()
+            .Find(path)
+            ->gameObject()
+            .GetComponent<Platform::Text>()
+            ->text;
+    }
+};
+
+TEST_P(DesktopHostScreenLanguage, AdsAndPanelsSpeakThePlayersLanguage) {
+    const HostTexts& texts = GetParam();
+    auto desktop =
+        Install({.language = texts.language, .ads = DesktopAds::Auto, .adSeconds = 1.0f});
+    desktop->Call("showRewardAds", {std::string("GameExchange"), std::string("GamePropBomb")});
+    desktop->Call("showInterstitialAds", {std::string("GameDataObject"), std::string("")});
+    desktop->Call("showBannerAds", {1});
+    desktop->Call("showUserInfo", {});
+    Step(2);
+    ASSERT_NE(Ad(), nullptr);
+    EXPECT_EQ(AdText("Card/Ribbon/Title"), texts.title);
+    EXPECT_EQ(AdText("Card/Kind"), texts.reward);
+    EXPECT_NE(AdText("Card/Notice"), "");
+    EXPECT_EQ(LabelOf("HostUserInfo", "Card/Ribbon/Title"), texts.playerPanel);
+    EXPECT_NE(LabelOf("TestBanner", "Strip/Label"), "");
+    StepSeconds(1.1);
+    ASSERT_NE(Ad(), nullptr) << "the interstitial did not follow";
+    EXPECT_EQ(AdText("Card/Kind"), texts.interstitial);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DesktopHostScreenLanguage,
+    ::testing::Values(
+        HostTexts{"en", "Test Ad", "Reward video · watch to the end",
+                  "Interstitial ad", "Player Info"},
+        HostTexts{"zh_cn", "测试广告", "激励视频 · 看完可得奖励", "插屏广告", "玩家信息"},
+        HostTexts{"zh_hk", "測試廣告", "激勵影片 · 看完可得獎勵", "插頁廣告", "玩家資訊"}),
+    [](const ::testing::TestParamInfo<HostTexts>& info) {
+        return std::string(info.param.language);
+    });
 
 // The reward request end to end over a real post: the refusal's message comes back on the
 // post's thread and is shown on the frame loop.
