@@ -113,6 +113,10 @@ void DesktopWindow::Handle(const SDL_Event& event) {
                     break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->LoseTarget();
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = ButtonIndex(event.button.button);

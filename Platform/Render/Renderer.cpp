@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -36,10 +37,6 @@ std::set<std::uint64_t>& LiveGenerations() {
     return live;
 }
 
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(Clamp01(channel) * 255.0f));
-}
-
 SDL_BlendMode ToSdl(BlendMode mode) {
     switch (mode) {
         case BlendMode::Additive:
@@ -60,38 +57,6 @@ Rect Intersect(Rect a, Rect b) {
     const float xMax = std::min(a.xMax(), b.xMax());
     const float yMax = std::min(a.yMax(), b.yMax());
     return {x, y, std::max(0.0f, xMax - x), std::max(0.0f, yMax - y)};
-}
-
-constexpr float UvTolerance = 1.0f / 4096.0f;
-
-bool Near(Vector2 a, Vector2 b, float tolerance) {
-    return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance;
-}
-
-bool Near(Rect a, Rect b, float tolerance) {
-    return Near(Vector2{a.x, a.y}, Vector2{b.x, b.y}, tolerance) &&
-           Near(Vector2{a.xMax(), a.yMax()}, Vector2{b.xMax(), b.yMax()}, tolerance);
-}
-
-bool SameBytes(Color a, Color b) {
-    return (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) ||
-           (ToByte(a.r) == ToByte(b.r) && ToByte(a.g) == ToByte(b.g) &&
-            ToByte(a.b) == ToByte(b.b) && ToByte(a.a) == ToByte(b.a));
-}
-
-// The smallest whole-pixel rectangle that covers the corners, x and y from the top left.
-SDL_Rect OutwardRect(float x, float y, float xMax, float yMax) {
-    const int left = static_cast<int>(std::floor(x + 0.001f));
-    const int top = static_cast<int>(std::floor(y + 0.001f));
-    const int right = static_cast<int>(std::ceil(xMax - 0.001f));
-    const int bottom = static_cast<int>(std::ceil(yMax - 0.001f));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-SDL_FRect Grown(SDL_FRect box, SDL_FPoint point) {
-    const float x = std::min(box.x, point.x);
-    const float y = std::min(box.y, point.y);
-    return {x, y, std::max(box.x + box.w, point.x) - x, std::max(box.y + box.h, point.y) - y};
 }
 
 float Cross(Vector2 a, Vector2 b, Vector2 c) {
@@ -189,16 +154,10 @@ Renderer::~Renderer() {
     LiveGenerations().erase(generation_);
     frame_.Clear();
     shown_.Clear();
-    SDL_DestroyRenderer(backend_);  // frees every texture uploaded to it
+    SDL_DestroyRenderer(backend_);  // frees every texture uploaded to it, the frame store too
     if (surface_ != nullptr) {
         SDL_FreeSurface(surface_);
     }
-}
-
-void Renderer::Frame::Clear() {
-    commands.clear();
-    vertices.clear();
-    indices.clear();
 }
 
 void Renderer::DrawQuad(const std::shared_ptr<const Texture>& texture, Rect screenRect, Color tint,
@@ -311,37 +270,13 @@ void Renderer::DrawTriangles(const std::shared_ptr<const Texture>& texture,
 
 void Renderer::AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
                           std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (vertices.empty() || indices.empty()) {
+    if (!clipStack_.empty() &&
+        (clipStack_.back().width <= 0.0f || clipStack_.back().height <= 0.0f)) {
         return;
     }
-    const bool clipped = !clipStack_.empty();
-    const Rect clip = clipped ? clipStack_.back() : Rect{};
-    if (clipped && (clip.width <= 0.0f || clip.height <= 0.0f)) {
-        return;
-    }
-    Frame& frame = frame_;
-    const bool joins = !frame.commands.empty() && frame.commands.back().texture == texture &&
-                       frame.commands.back().state == state &&
-                       frame.commands.back().clipped == clipped &&
-                       frame.commands.back().clip == clip;
-    if (!joins) {
-        Command command;
-        command.texture = texture;
-        command.state = state;
-        command.clipped = clipped;
-        command.clip = clip;
-        command.firstVertex = frame.vertices.size();
-        command.firstIndex = frame.indices.size();
-        frame.commands.push_back(std::move(command));
-    }
-    Command& command = frame.commands.back();
-    const int offset = static_cast<int>(command.vertexCount);
-    frame.vertices.insert(frame.vertices.end(), vertices.begin(), vertices.end());
-    for (int index : indices) {
-        frame.indices.push_back(index + offset);
-    }
-    command.vertexCount += vertices.size();
-    command.indexCount += indices.size();
+    frame_.Add(texture, state,
+               clipStack_.empty() ? std::nullopt : std::optional<Rect>(clipStack_.back()), vertices,
+               indices);
 }
 
 void Renderer::PushClipRect(Rect screenRect) {
@@ -355,23 +290,23 @@ void Renderer::PopClipRect() {
     }
 }
 
-Renderer::Output Renderer::ScreenOutput() const {
+OutputBox Renderer::ScreenOutput() const {
     return {1.0f,
             {0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)}};
 }
 
-Renderer::Output Renderer::WindowOutput() const {
+OutputBox Renderer::WindowOutput() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(backend_, &width, &height);
-    Output output;
+    OutputBox output;
     output.box = Letterbox::Fit(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_),
                                 static_cast<float>(width), static_cast<float>(height));
     output.scale = output.box.width / static_cast<float>(screenWidth_);
     return output;
 }
 
-void Renderer::Record(Color clear, Output output) {
+void Renderer::Record(Color clear, OutputBox output) {
     frame_.Clear();
     frame_.clear = clear;
     clipStack_.clear();
@@ -397,97 +332,112 @@ void Renderer::Record(Color clear, Output output) {
     current = nullptr;
 }
 
-bool Renderer::LooksShown() const {
-    if (!shownValid_ || !(output_ == shownOutput_) || !SameBytes(frame_.clear, shown_.clear) ||
-        frame_.commands.size() != shown_.commands.size() ||
-        frame_.vertices.size() != shown_.vertices.size() || frame_.indices != shown_.indices) {
-        return false;
+PixelRect Renderer::OutputPixels() const {
+    if (window_ == nullptr) {
+        return {0, 0, screenWidth_, screenHeight_};
     }
-    const float tolerance = VisibleMove / output_.scale;
-    for (std::size_t i = 0; i < frame_.commands.size(); ++i) {
-        const Command& a = frame_.commands[i];
-        const Command& b = shown_.commands[i];
-        if (a.texture != b.texture || !(a.state == b.state) || a.clipped != b.clipped ||
-            a.vertexCount != b.vertexCount || a.indexCount != b.indexCount ||
-            (a.clipped && !Near(a.clip, b.clip, tolerance))) {
-            return false;
-        }
-    }
-    for (std::size_t i = 0; i < frame_.vertices.size(); ++i) {
-        const Vertex& a = frame_.vertices[i];
-        const Vertex& b = shown_.vertices[i];
-        if (!Near(a.position, b.position, tolerance) || !SameBytes(a.color, b.color) ||
-            !Near(a.uv, b.uv, UvTolerance)) {
-            return false;
-        }
-    }
-    return true;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(backend_, &width, &height);
+    return {0, 0, width, height};
 }
 
 bool Renderer::DrawFrame(Color clear) {
     Record(clear, window_ != nullptr ? WindowOutput() : ScreenOutput());
-    if (LooksShown()) {
-        return false;
+    const bool kept = KeepsTarget();
+    std::optional<PixelRect> damage;
+    if (kept && shownValid_ && output_ == shownOutput_) {
+        damage = shown_.TakeVisibleChanges(frame_, output_, VisibleMove / output_.scale);
     }
+    if (damage) {
+        *damage = damage->Intersect(OutputPixels());
+        if (damage->Empty()) {
+            return false;
+        }
+    } else {
+        std::swap(frame_, shown_);
+        damage = OutputPixels();
+    }
+    SDL_SetRenderTarget(backend_, target_);
+    Replay(shown_, output_, *damage);
     SDL_SetRenderTarget(backend_, nullptr);
-    Replay(frame_, output_);
-    std::swap(frame_, shown_);
     shownOutput_ = output_;
     shownValid_ = true;
+    lastDamage_ = *damage;
     ++drawnFrames_;
     return true;
 }
 
-void Renderer::Replay(const Frame& frame, Output output) {
-    const SDL_Rect box =
-        OutwardRect(output.box.x, output.box.y, output.box.xMax(), output.box.yMax());
-    SDL_RenderSetClipRect(backend_, nullptr);
+bool Renderer::KeepsTarget() {
+    if (window_ == nullptr) {
+        return true;  // the software renderer's canvas keeps what was drawn on it
+    }
+    if (targetRefused_) {
+        return false;
+    }
+    const PixelRect size = OutputPixels();
+    if (target_ != nullptr && size == targetSize_) {
+        return true;
+    }
+    LoseTarget();
+    target_ = SDL_CreateTexture(backend_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                size.width, size.height);
+    if (target_ == nullptr) {
+        Log::Warning(std::string("cannot keep the frame on show, drawing whole frames: ") +
+                     SDL_GetError());
+        targetRefused_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    targetSize_ = size;
+    return false;
+}
+
+void Renderer::LoseTarget() {
+    if (target_ != nullptr) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    shownValid_ = false;
+}
+
+void Renderer::Replay(const DrawList& list, const OutputBox& output, PixelRect damage) {
+    const PixelRect box = output.Pixels();
+    const PixelRect screen = box.Intersect(damage);
+    const auto sdlRect = [](PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; };
+    SDL_Rect cut = sdlRect(damage);
+    SDL_RenderSetClipRect(backend_, &cut);
     SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
-    SDL_RenderClear(backend_);  // the letterbox's bars
-    SDL_SetRenderDrawColor(backend_, ToByte(frame.clear.r), ToByte(frame.clear.g),
-                           ToByte(frame.clear.b), ToByte(frame.clear.a));
-    SDL_RenderFillRect(backend_, &box);
-
-    // Screen pixels (origin bottom left) to output pixels (origin top left).
-    const float scale = output.scale;
-    const float top = output.box.y + static_cast<float>(screenHeight_) * scale;
-    auto outX = [&](float x) { return output.box.x + x * scale; };
-    auto outY = [&](float y) { return top - y * scale; };
+    SDL_RenderFillRect(backend_, &cut);  // the letterbox's bars
+    const auto clear = list.clear.ToBytes();
+    SDL_SetRenderDrawColor(backend_, clear[0], clear[1], clear[2], clear[3]);
+    const SDL_Rect clearRect = sdlRect(screen);
+    SDL_RenderFillRect(backend_, &clearRect);
 
     std::vector<SDL_Vertex> vertices;
-    for (const Command& command : frame.commands) {
-        SDL_Rect clip = box;
-        if (command.clipped) {
-            SDL_Rect cut = OutwardRect(outX(command.clip.x), outY(command.clip.yMax()),
-                                       outX(command.clip.xMax()), outY(command.clip.y));
-            SDL_IntersectRect(&cut, &box, &clip);
-            if (clip.w <= 0 || clip.h <= 0) {
-                continue;
-            }
+    for (const DrawList::Command& command : list.commands) {
+        const PixelRect clip =
+            command.clipped ? screen.Intersect(output.Cover(command.clip)) : screen;
+        if (clip.Empty() || list.Footprint(command, output).Intersect(clip).Empty()) {
+            continue;  // wholly outside what is drawn again (a scrolled-away part of the map,
+                       // a still part of the screen): its pictures need not even be uploaded
         }
         vertices.clear();
-        SDL_FRect reach{0.0f, 0.0f, 0.0f, 0.0f};
         for (std::size_t i = 0; i < command.vertexCount; ++i) {
-            const Vertex& v = frame.vertices[command.firstVertex + i];
-            const SDL_FPoint at{outX(v.position.x), outY(v.position.y)};
-            reach = i == 0 ? SDL_FRect{at.x, at.y, 0.0f, 0.0f} : Grown(reach, at);
-            vertices.push_back(SDL_Vertex{at,
-                                          SDL_Color{ToByte(v.color.r), ToByte(v.color.g),
-                                                    ToByte(v.color.b), ToByte(v.color.a)},
-                                          SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+            const Vertex& v = list.vertices[command.firstVertex + i];
+            const auto color = v.color.ToBytes();
+            vertices.push_back(
+                SDL_Vertex{SDL_FPoint{output.X(v.position.x), output.Y(v.position.y)},
+                           SDL_Color{color[0], color[1], color[2], color[3]},
+                           SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
         }
-        if (reach.x >= clip.x + clip.w || reach.y >= clip.y + clip.h ||
-            reach.x + reach.w <= clip.x || reach.y + reach.h <= clip.y) {
-            continue;  // wholly outside what is shown (a scrolled-away part of the map): its
-                       // pictures need not even be uploaded
-        }
-        SDL_RenderSetClipRect(backend_, &clip);
-        const int* indices = frame.indices.data() + command.firstIndex;
+        const int* indices = list.indices.data() + command.firstIndex;
         SDL_Texture* texture = nullptr;
         if (command.texture) {
-            const int level = command.texture->LevelFor(Minification(
-                *command.texture, frame.vertices.data() + command.firstVertex, indices, scale));
+            const int level = command.texture->LevelFor(
+                Minification(*command.texture, list.vertices.data() + command.firstVertex, indices,
+                             output.scale));
             texture = command.texture->Upload(*this, command.state.color, level);
             if (texture == nullptr) {
                 continue;
@@ -496,6 +446,8 @@ void Renderer::Replay(const Frame& frame, Output output) {
         } else {
             SDL_SetRenderDrawBlendMode(backend_, ToSdl(command.state.blend));
         }
+        const SDL_Rect scissor = sdlRect(clip);
+        SDL_RenderSetClipRect(backend_, &scissor);
         SDL_RenderGeometry(backend_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices, static_cast<int>(command.indexCount));
     }
@@ -503,9 +455,13 @@ void Renderer::Replay(const Frame& frame, Output output) {
 }
 
 void Renderer::Present() {
-    if (window_ != nullptr) {
-        SDL_RenderPresent(backend_);
+    if (window_ == nullptr) {
+        return;
     }
+    if (target_ != nullptr) {
+        SDL_RenderCopy(backend_, target_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(backend_);
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels() const {

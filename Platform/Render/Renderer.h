@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Base/Math.h"
+#include "Platform/Render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,32 +18,11 @@ struct SDL_Window;
 
 namespace Platform {
 
-class Texture;
-
-// How a draw mixes with what is already on the screen.
-enum class BlendMode { Alpha, Additive, Multiply, Opaque };
-
-// How a texture's colours are taken: as they are, or desaturated (a greyed-out control).
-enum class ColorMode { Normal, Grey };
-
-struct DrawState {
-    BlendMode blend = BlendMode::Alpha;
-    ColorMode color = ColorMode::Normal;
-    constexpr bool operator==(const DrawState&) const = default;
-};
-
-// One corner of a triangle. Positions are emulated-screen pixels with the origin at the lower
-// left, the same frame as Input's pointer. uv (0, 0) is the lower-left corner of the picture.
-struct Vertex {
-    Vector2 position;
-    Color color;
-    Vector2 uv;
-    constexpr bool operator==(const Vertex&) const = default;
-};
-
 // Draws the phone screen. Passes record their draws each frame in call order (later draws cover
 // earlier ones); the renderer compares the record with the frame on show and draws only when it
-// looks different. In a window the screen is drawn straight at the window's pixel size,
+// looks different, and then only the pixels that changed: the frame on show is kept (offscreen
+// on the canvas, in a window in a texture of the window's size, since a window's own buffer is
+// undefined once shown). In a window the screen is drawn straight at the window's pixel size,
 // letterboxed; offscreen it is drawn at the phone's own size.
 class Renderer {
 public:
@@ -97,14 +77,22 @@ public:
 
     // Runs every pass and draws the frame, unless it looks the same as the one on show: same
     // pictures, colours to the byte, and no corner moved by VisibleMove of an output pixel.
-    // Answers whether it drew, so the caller presents only new frames.
+    // When only some draws changed, only the pixels they touch (before and after) are drawn
+    // again; a frame built differently is drawn whole. Answers whether it drew, so the caller
+    // presents only new frames.
     bool DrawFrame(Color clear = {0.0f, 0.0f, 0.0f, 1.0f});
-    // Shows the frame just drawn in the window. Does nothing offscreen.
+    // Shows the frame on show in the window. Does nothing offscreen.
     void Present();
-    // Forces the next DrawFrame to draw (the window was exposed).
+    // Forces the next DrawFrame to draw the whole screen (the window was exposed).
     void Invalidate() { shownValid_ = false; }
-    // How many frames were drawn so far.
+    // The backend lost its render targets or its device: the kept frame is made anew and the
+    // next DrawFrame draws it whole.
+    void LoseTarget();
+    // How many frames were drawn so far, and the output pixels the last one drew.
     long long drawnFrames() const { return drawnFrames_; }
+    PixelRect LastDamage() const { return lastDamage_; }
+    // The output's size in pixels: the window's drawable, or the phone screen offscreen.
+    PixelRect OutputPixels() const;
 
     // The last frame drawn offscreen, the whole phone screen as rows of RGBA bytes from the top
     // row down. A window's renderer has none (Screenshot draws one offscreen).
@@ -123,32 +111,6 @@ public:
     static bool IsLive(std::uint64_t generation);
 
 private:
-    // One batch of triangles with one texture, state and clip.
-    struct Command {
-        std::shared_ptr<const Texture> texture;
-        DrawState state;
-        bool clipped = false;
-        Rect clip;
-        std::size_t firstVertex = 0;
-        std::size_t vertexCount = 0;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
-    };
-    struct Frame {
-        Color clear;
-        std::vector<Command> commands;
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        void Clear();
-    };
-    // Where the screen lands in the output: output pixels per screen pixel, and the screen's
-    // rectangle in output pixels from the top left.
-    struct Output {
-        float scale = 1.0f;
-        Rect box;
-        bool operator==(const Output&) const = default;
-    };
-
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
              int screenHeight);
     // Cuts an upright quad to the part of it on the screen and inside the clip, moving its
@@ -156,11 +118,14 @@ private:
     // nothing of it can be seen.
     bool CutToVisible(Vertex (&quad)[4]) const;
     // The phone screen at its own size (offscreen), and the screen letterboxed in the window.
-    Output ScreenOutput() const;
-    Output WindowOutput() const;
-    void Record(Color clear, Output output);
-    void Replay(const Frame& frame, Output output);
-    bool LooksShown() const;
+    OutputBox ScreenOutput() const;
+    OutputBox WindowOutput() const;
+    void Record(Color clear, OutputBox output);
+    // Makes the window's frame store fit the output; false when it was made anew, so it holds
+    // nothing yet.
+    bool KeepsTarget();
+    // Draws the list's pixels that fall in `damage` (output pixels) over what is there.
+    void Replay(const DrawList& list, const OutputBox& output, PixelRect damage);
     void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
                     std::span<const Vertex> vertices, std::span<const int> indices);
 
@@ -171,11 +136,15 @@ private:
     int screenHeight_ = 0;
     std::uint64_t generation_ = 0;
     std::vector<Rect> clipStack_;
-    Output output_;
-    Frame frame_;
-    Frame shown_;
-    Output shownOutput_;
+    OutputBox output_;
+    DrawList frame_;
+    DrawList shown_;
+    OutputBox shownOutput_;
     bool shownValid_ = false;
+    SDL_Texture* target_ = nullptr;  // the frame on show in a window
+    PixelRect targetSize_;
+    bool targetRefused_ = false;  // the backend cannot draw to a texture: whole frames straight
+    PixelRect lastDamage_;
     long long drawnFrames_ = 0;
 };
 

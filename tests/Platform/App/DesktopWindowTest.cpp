@@ -165,6 +165,14 @@ TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
     EXPECT_LT(frames[1].deltaTime, 0.1f) << "the pause is left out of the next step";
 }
 
+// A pixel of what the window shows (after Present), x and y from the top left.
+Testing::Rgba ShownPixel(Renderer& renderer, int x, int y) {
+    std::uint8_t rgba[4] = {};
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer.Backend(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+    return Testing::Rgba{rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
 TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScreen) {
     std::vector<std::uint8_t> red{255, 0, 0, 255};
     const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
@@ -176,12 +184,8 @@ TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScre
     EXPECT_FLOAT_EQ(renderer.OutputScale(), 0.5f);
 
     // In the window: a 30-pixel bar, the left half red, the right half blue, the other bar.
-    auto windowPixel = [&](int x, int y) {
-        std::uint8_t rgba[4] = {};
-        const SDL_Rect one{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer.Backend(), &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-        return Testing::Rgba{rgba[0], rgba[1], rgba[2], rgba[3]};
-    };
+    renderer.Present();
+    auto windowPixel = [&](int x, int y) { return ShownPixel(renderer, x, y); };
     EXPECT_EQ(windowPixel(10, 500), (Testing::Rgba{0, 0, 0, 255}));
     EXPECT_EQ(windowPixel(40, 500), (Testing::Rgba{255, 0, 0, 255}));
     EXPECT_EQ(windowPixel(400, 500), (Testing::Rgba{0, 0, 255, 255}));
@@ -229,10 +233,8 @@ TEST_F(DesktopWindowInput, APictureOnTheWindowsGpuIsStillReadAndDrawnAtAnySize) 
     EXPECT_EQ(picture->GetPixel(3, 3), (Color{0, 1, 0, 1})) << "decoded again from its file";
     side = 60;  // a quarter of its pixels across in the window: a halved copy
     ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
-    std::uint8_t rgba[4] = {};
-    const SDL_Rect inside{40, 1150, 1, 1};
-    SDL_RenderReadPixels(renderer.Backend(), &inside, SDL_PIXELFORMAT_RGBA32, rgba, 4);
-    EXPECT_EQ((Testing::Rgba{rgba[0], rgba[1], rgba[2], rgba[3]}), (Testing::Rgba{0, 255, 0, 255}));
+    renderer.Present();
+    EXPECT_EQ(ShownPixel(renderer, 40, 1150), (Testing::Rgba{0, 255, 0, 255}));
 }
 
 TEST(DesktopWindowSize, TheScreensShapeFitsNinetyPercentOfTheDesktop) {

@@ -2,16 +2,25 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Render/RenderTestSupport.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/Render/WorldPass.h"
+#include "Platform/UI/RectMask.h"
 #include "Platform/UI/Text.h"
 #include "UIFixture.h"
 
-namespace Platform::Testing {
+namespace Platform {
+
+std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
+    return out << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "}";
+}
+
+namespace Testing {
 namespace {
 
 // A still play-like screen (a world sprite, a label, a timer ring) drawn offscreen every step;
@@ -30,6 +39,10 @@ protected:
         ring = ImageBox("Ring", {400, 400}, {300, 300})->GetComponent<Image>();
         ring->type = Image::Type::Filled;
         ring->fillAmount = 0.25f;  // the middle of a step of the rim below
+        viewport = Box("Viewport", {700, 100}, {300, 200});
+        viewport->AddComponent<RectMask>();
+        item = ImageBox("Item", {-50, 50}, {200, 100}, viewport)->GetComponent<Image>();
+        item->color = {0, 1, 0, 1};
         Step(2);
     }
     ~VisibleChange() override { WorldPass::Uninstall(); }
@@ -41,11 +54,37 @@ protected:
         return renderer->drawnFrames() - before;
     }
 
+    // Compares the picture on show with the current frame drawn whole by a new renderer:
+    // empty when they agree to the byte, else how many pixels differ and where the first is.
+    std::string PixelsUnlikeAWholeRedraw() {
+        const std::unique_ptr<Renderer> whole = Renderer::CreateOffscreen(1080, 1920);
+        whole->DrawFrame();
+        const std::vector<std::uint8_t> expected = whole->ReadPixels();
+        const std::vector<std::uint8_t> shown = renderer->ReadPixels();
+        if (shown.size() != expected.size()) {
+            return "pictures of different sizes";
+        }
+        std::size_t differing = 0;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < shown.size(); i += 4) {
+            if (!std::equal(shown.begin() + i, shown.begin() + i + 4, expected.begin() + i)) {
+                first = differing++ == 0 ? i / 4 : first;
+            }
+        }
+        if (differing == 0) {
+            return "";
+        }
+        return std::to_string(differing) + " pixels differ, the first at x " +
+               std::to_string(first % 1080) + ", y from the top " + std::to_string(first / 1080);
+    }
+
     BuildData data;
     std::unique_ptr<Renderer> renderer;
     SpriteRenderer* tile = nullptr;
     Text* label = nullptr;
     Image* ring = nullptr;
+    GameObject* viewport = nullptr;  // cuts what is drawn under it, like a scroll view
+    Image* item = nullptr;           // in the viewport, sticking out of its left side
 };
 
 TEST_F(VisibleChange, AStillScreenDrawsNothingNew) {
@@ -117,5 +156,101 @@ TEST_F(VisibleChange, ACreepingChangeDrawsOnceItAddsUpToAPixel) {
     EXPECT_LT(drawn, 150);
 }
 
+// Output pixels from the top left: a screen rectangle (origin bottom left) on the 1920-pixel
+// high screen.
+PixelRect Pixels(int x, int y, int width, int height) {
+    return {x, 1920 - y - height, width, height};
+}
+
+TEST_F(VisibleChange, OnlyThePixelsOfWhatChangedAreDrawnAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        PixelRect damage;
+    };
+    const Case cases[] = {
+        {"a sprite moved ten pixels: its old place and its new one",
+         [this] {
+             tile->transform().SetPosition({0.1f, 0.0f, 0.0f});
+         },
+         Pixels(490, 910, 110, 100)},
+        {"a sprite faded where it stands", [this] { tile->color.a = 0.5f; },
+         Pixels(500, 910, 100, 100)},
+        {"an item moved inside its viewport: no further than the viewport",
+         [this] {
+             RectTransform::Of(item->gameObject()).SetAnchoredPosition({-100, 50});
+         },
+         Pixels(700, 150, 150, 100)},
+        {"the viewport moved: what it shows of the item, before and after",
+         [this] {
+             RectTransform::Of(*viewport).SetAnchoredPosition({680, 100});
+         },
+         Pixels(680, 150, 120, 100)},
+        {"an object switched off: the frame is built differently and drawn whole",
+         [this] { ring->gameObject().SetActive(false); }, Pixels(0, 0, 1080, 1920)},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(DrawnOver(1), 1) << c.what;
+        EXPECT_EQ(renderer->LastDamage(), c.damage) << c.what;
+    }
+}
+
+TEST_F(VisibleChange, AfterPartialRedrawsThePictureIsThatOfAFullRedraw) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a sprite moved",
+         [this] {
+             tile->transform().SetPosition({0.37f, -0.21f, 0.0f});
+         }},
+        {"a sprite moved back over its old place",
+         [this] {
+             tile->transform().SetPosition({0.3f, -0.15f, 0.0f});
+         }},
+        {"a sprite fading",
+         [this] {
+             tile->color = {1, 0.5f, 0.2f, 0.6f};
+         }},
+        {"a sprite turned", [this] { tile->transform().localRotation = 30.0f; }},
+        {"the ring filling a rim pixel", [this] { ring->fillAmount += 1.0f / 943.0f; }},
+        {"the ring filling further", [this] { ring->fillAmount += 3.0f / 943.0f; }},
+        {"the ring emptying", [this] { ring->fillAmount -= 7.0f / 943.0f; }},
+        {"a label's text", [this] { label->text = "Level 13"; }},
+        {"a label fading", [this] { label->color.a = 0.4f; }},
+        {"an item scrolled inside its viewport",
+         [this] {
+             RectTransform::Of(item->gameObject()).SetAnchoredPosition({-120, 20});
+         }},
+        {"the viewport moved",
+         [this] {
+             RectTransform::Of(*viewport).SetAnchoredPosition({650, 180});
+         }},
+    };
+    const std::size_t wholeScreen = 1080u * 1920u;
+    for (const Case& c : cases) {
+        c.change();
+        ASSERT_EQ(DrawnOver(1), 1) << c.what;
+        const PixelRect damage = renderer->LastDamage();
+        EXPECT_LT(static_cast<std::size_t>(damage.width) * damage.height, wholeScreen / 4)
+            << c.what << ": drawn again in part, " << damage;
+        EXPECT_EQ(PixelsUnlikeAWholeRedraw(), "") << c.what;
+    }
+}
+
+TEST_F(VisibleChange, ASpriteCreepingWhileTheRingFillsIsNotLeftBehind) {
+    // Each step draws for the ring; the sprite's third of a pixel a step is seen every other
+    // step against what is on show, not lost against the step before.
+    for (int step = 1; step <= 6; ++step) {
+        tile->transform().SetPosition({0.0033f * step, 0.0f, 0.0f});
+        ring->fillAmount += 1.0f / 943.0f;
+        ASSERT_EQ(DrawnOver(1), 1) << "step " << step;
+    }
+    EXPECT_EQ(PixelsUnlikeAWholeRedraw(), "");
+}
+
 }  // namespace
-}  // namespace Platform::Testing
+}  // namespace Testing
+}  // namespace Platform
