@@ -9,7 +9,7 @@ namespace Platform {
 
 // The app's read-only packaged data: a folder on the desktop, or a .zip archive that stands for
 // a phone's app package, whose files cannot be opened as plain files. Paths are relative to the
-// root of the mount and use "/" ("LinkMap/iPhone/map_3.csv"); ".." and "\" are refused.
+// root of the mount and use "/" ("Levels/map_3.csv"); ".." and "\" are refused.
 class PackagedData {
 public:
     // Mounts a folder or an archive read-only in place of any earlier mount. Throws FileError

@@ -13,7 +13,7 @@ public:
     // Throws FileError when no application is named or the folder cannot be found or created.
     static std::string Path();
     // Names the per-user folder: the maker's folder (on desktops that group by maker) and the
-    // application's own ("tessel" gives ~/.local/share/tessel on Linux).
+    // application's own ("puzzle" gives ~/.local/share/puzzle on Linux).
     static void SetApplication(const std::string& organisation, const std::string& application);
     // Uses dir itself as the folder (the "--data-dir DIR" flag), creating it when missing.
     // Throws FileError when it cannot be created or is not a folder.

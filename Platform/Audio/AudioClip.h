@@ -22,7 +22,7 @@ public:
     // Opens a fresh stream over the sound each time; throws ResourceError when it cannot.
     using Opener = std::function<SDL_RWops*()>;
 
-    // resourcePath is the packaged path it came from ("Audio/tesselChoose"), if any.
+    // resourcePath is the packaged path it came from ("Audio/click"), if any.
     AudioClip(std::string name, std::vector<std::uint8_t> bytes, std::string resourcePath = "");
     AudioClip(std::string name, Opener open, std::string resourcePath);
     AudioClip(const AudioClip&) = delete;

@@ -39,7 +39,7 @@ public:
     static void ApplyPlayingVolume();
 
     void Update() override;
-    // "clip" is a packaged path ("Audio/tesselBgm").
+    // "clip" is a packaged path ("Audio/theme").
     void Fields(FieldVisitor& visitor) override;
 
 private:

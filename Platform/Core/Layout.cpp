@@ -35,7 +35,7 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// "TesselGame::GameSceneManager" reads as "GameSceneManager" in messages.
+// "SomeGame::ScoreBoard" reads as "ScoreBoard" in messages.
 std::string ShortTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(

@@ -34,7 +34,7 @@
 //
 // Unknown keys and fields are errors, so a misspelt name is reported, not ignored. Every error
 // names the layout, the object path and the field:
-//     layout "GameScene": /GameDataObject GameSceneManager.bottomBar: no object at "/Canvas/Bar"
+//     layout "MainScene": /Controller ScoreBoard.bottomBar: no object at "/Canvas/Bar"
 
 #include <functional>
 #include <memory>

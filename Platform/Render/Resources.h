@@ -24,8 +24,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Packaged pictures, sounds and materials by path without extension ("Images/Icons/Game/Tile/
-// MirelTile", "Audio/tesselChoose", "Materials/Opaque"). Each is loaded once and cached.
+// Packaged pictures, sounds and materials by path without extension ("Images/UI/Buttons/Play",
+// "Audio/click", "Materials/Opaque"). Each is loaded once and cached.
 class Resources {
 public:
     // Reads a file of the packaged data by relative path; nullopt when it does not exist.

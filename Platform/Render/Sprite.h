@@ -24,7 +24,7 @@ public:
     // Normalised within rect; (0.5, 0.5) is the centre.
     Vector2 pivot{0.5f, 0.5f};
     std::string name;
-    // The packaged path it was loaded from ("Images/Icons/Game/Tile/MirelTile"); empty for a
+    // The packaged path it was loaded from ("Images/UI/Buttons/Play"); empty for a
     // sprite made in code.
     std::string resourcePath;
 

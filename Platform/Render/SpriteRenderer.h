@@ -30,7 +30,7 @@ public:
     void Draw(Renderer& renderer, const Camera& camera) const override;
     float alpha() const override { return color.a; }
     void SetAlpha(float alpha) override { color.a = alpha; }
-    // "sprite" and "material" are packaged paths ("Images/Icons/Game/Tile/MirelTile").
+    // "sprite" and "material" are packaged paths ("Images/UI/Buttons/Play").
     void Fields(FieldVisitor& visitor) override;
 };
 
