@@ -141,85 +141,101 @@ PixelRect DrawList::Footprint(const Command& command, const OutputBox& output) c
     return command.clipped ? reach.Intersect(output.Cover(command.clip)) : reach;
 }
 
-bool DrawList::SameShape(const DrawList& other) const {
-    if (!SameBytes(clear, other.clear) || commands.size() != other.commands.size() ||
-        vertices.size() != other.vertices.size() || indices != other.indices) {
-        return false;
-    }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const Command& a = commands[i];
-        const Command& b = other.commands[i];
-        if (a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
-            a.firstIndex != b.firstIndex || a.indexCount != b.indexCount) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<PixelRect> DrawList::TakeVisibleChanges(const DrawList& next, const OutputBox& output,
-                                                      float tolerance) {
-    if (!SameShape(next)) {
+std::optional<PixelRect> DrawList::KeepWhatLooksShown(const DrawList& shown,
+                                                      const OutputBox& output, float tolerance) {
+    if (!SameBytes(clear, shown.clear)) {
         return std::nullopt;
     }
+    // Commands pair up from the front and from the back while they draw the same picture the
+    // same way; what lies between went away or came new. Any pairing draws the right picture,
+    // since a pair that looks different is drawn again where it was and where it goes: this one
+    // keeps the damage of a sprite that appears or goes near the rest of the list.
+    const std::size_t mine = commands.size();
+    const std::size_t theirs = shown.commands.size();
+    const auto pairs = [&](std::size_t a, std::size_t b) {
+        return commands[a].texture == shown.commands[b].texture &&
+               commands[a].state == shown.commands[b].state &&
+               commands[a].clipped == shown.commands[b].clipped;
+    };
+    std::size_t front = 0;
+    while (front < mine && front < theirs && pairs(front, front)) {
+        ++front;
+    }
+    std::size_t back = 0;
+    while (front + back < mine && front + back < theirs &&
+           pairs(mine - 1 - back, theirs - 1 - back)) {
+        ++back;
+    }
     PixelRect damage;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        Command& shown = commands[i];
-        const Command& coming = next.commands[i];
-        if (shown.texture == coming.texture && shown.state == coming.state &&
-            shown.clipped == coming.clipped &&
-            (!shown.clipped || Near(shown.clip, coming.clip, tolerance))) {
-            damage = damage.Union(TakeChangedTriangles(next, i, output, tolerance));
-            continue;
-        }
-        // A new picture, state or clip: the whole command, where it was and where it goes.
-        damage = damage.Union(Footprint(shown, output));
-        shown = coming;
-        std::copy_n(next.vertices.begin() + static_cast<std::ptrdiff_t>(coming.firstVertex),
-                    coming.vertexCount,
-                    vertices.begin() + static_cast<std::ptrdiff_t>(shown.firstVertex));
-        damage = damage.Union(Footprint(shown, output));
+    for (std::size_t i = front; i + back < mine; ++i) {
+        damage = damage.Union(Footprint(commands[i], output));
+    }
+    for (std::size_t i = front; i + back < theirs; ++i) {
+        damage = damage.Union(shown.Footprint(shown.commands[i], output));
+    }
+    for (std::size_t i = 0; i < front; ++i) {
+        damage = damage.Union(KeepWhatLooksShown(i, shown, i, output, tolerance));
+    }
+    for (std::size_t i = 1; i <= back; ++i) {
+        damage = damage.Union(KeepWhatLooksShown(mine - i, shown, theirs - i, output, tolerance));
     }
     return damage;
 }
 
-PixelRect DrawList::TakeChangedTriangles(const DrawList& next, std::size_t command,
-                                         const OutputBox& output, float tolerance) {
-    const Command& shown = commands[command];
-    Vertex* mine = vertices.data() + shown.firstVertex;
-    const Vertex* theirs = next.vertices.data() + shown.firstVertex;
-    changed_.assign(shown.vertexCount, 0);
+PixelRect DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& shown,
+                                       std::size_t shownCommand, const OutputBox& output,
+                                       float tolerance) {
+    Command& next = commands[command];
+    const Command& old = shown.commands[shownCommand];
+    const auto nextIndices = indices.begin() + static_cast<std::ptrdiff_t>(next.firstIndex);
+    const auto oldIndices = shown.indices.begin() + static_cast<std::ptrdiff_t>(old.firstIndex);
+    const auto whole = [&] { return Footprint(next, output).Union(shown.Footprint(old, output)); };
+    if (next.vertexCount != old.vertexCount || next.indexCount != old.indexCount ||
+        !std::equal(nextIndices, nextIndices + static_cast<std::ptrdiff_t>(next.indexCount),
+                    oldIndices) ||
+        (next.clipped && !Near(next.clip, old.clip, tolerance))) {
+        return whole();
+    }
+    next.clip = old.clip;
+    Vertex* nextCorners = vertices.data() + next.firstVertex;
+    const Vertex* oldCorners = shown.vertices.data() + old.firstVertex;
+    changed_.assign(next.vertexCount, 0);
     bool any = false;
-    for (std::size_t i = 0; i < shown.vertexCount; ++i) {
-        changed_[i] = LooksSame(mine[i], theirs[i], tolerance) ? 0 : 1;
+    for (std::size_t i = 0; i < next.vertexCount; ++i) {
+        changed_[i] = LooksSame(nextCorners[i], oldCorners[i], tolerance) ? 0 : 1;
         any = any || changed_[i] != 0;
     }
     if (!any) {
+        std::copy_n(oldCorners, next.vertexCount, nextCorners);
         return {};
+    }
+    const int* triangle = indices.data() + next.firstIndex;
+    // The first triangle picks how finely the command's pictures are sampled, for all of it.
+    if (changed_[triangle[0]] != 0 || changed_[triangle[1]] != 0 || changed_[triangle[2]] != 0) {
+        return whole();
     }
     // A triangle with a changed corner is drawn again: it lies within the bounds of its old
     // corners and its new ones together.
     PixelRect damage;
-    const int* triangle = indices.data() + shown.firstIndex;
-    for (std::size_t t = 0; t + 2 < shown.indexCount; t += 3, triangle += 3) {
+    for (std::size_t t = 0; t + 2 < next.indexCount; t += 3, triangle += 3) {
         if (changed_[triangle[0]] == 0 && changed_[triangle[1]] == 0 &&
             changed_[triangle[2]] == 0) {
             continue;
         }
         Bounds bounds;
         for (int corner = 0; corner < 3; ++corner) {
-            bounds.Add(mine[triangle[corner]].position);
-            bounds.Add(theirs[triangle[corner]].position);
+            bounds.Add(nextCorners[triangle[corner]].position);
+            bounds.Add(oldCorners[triangle[corner]].position);
         }
         damage = damage.Union(bounds.Cover(output));
     }
-    for (std::size_t i = 0; i < shown.vertexCount; ++i) {
-        if (changed_[i] != 0) {
-            mine[i] = theirs[i];
+    for (std::size_t i = 0; i < next.vertexCount; ++i) {
+        if (changed_[i] == 0) {
+            nextCorners[i] = oldCorners[i];
         }
     }
-    PixelRect reach = damage.Intersect(output.Pixels());
-    return shown.clipped ? reach.Intersect(output.Cover(shown.clip)) : reach;
+    const PixelRect reach = damage.Intersect(output.Pixels());
+    return next.clipped ? reach.Intersect(output.Cover(next.clip)) : reach;
 }
 
 }  // namespace Platform

@@ -43,6 +43,7 @@ struct PixelRect {
     // The smallest rectangle of whole pixels that holds the corners (top left, bottom right).
     static PixelRect Covering(float left, float top, float right, float bottom);
     bool Empty() const { return width <= 0 || height <= 0; }
+    long long Area() const { return Empty() ? 0 : static_cast<long long>(width) * height; }
     PixelRect Intersect(PixelRect other) const;
     // The smallest rectangle that holds both; an empty one adds nothing.
     PixelRect Union(PixelRect other) const;
@@ -95,22 +96,23 @@ public:
     // The output pixels a command can touch: its corners' bounds cut to its clip and the screen.
     PixelRect Footprint(const Command& command, const OutputBox& output) const;
 
-    // This list is the frame on show; `next` the one just recorded for the same output. Takes
-    // over every change of `next` that can be seen (a corner moved by `tolerance` screen pixels
-    // or more, a colour byte, a picture, a state or a clip), leaving alone what looks the same,
-    // so the list stays exactly what is on show once the answer is drawn. Answers the output
-    // pixels those changes touch, before and after (empty when nothing visible changed), or
-    // none when the frames are built differently and the whole screen must be drawn from
-    // `next`; this list is then left as it was.
-    std::optional<PixelRect> TakeVisibleChanges(const DrawList& next, const OutputBox& output,
+    // This list was just recorded; `shown` is the frame on show, for the same output. Where a
+    // part of this list looks the same as on show (no corner moved by `tolerance` screen pixels,
+    // colours the same to the byte), it takes the shown numbers exactly, so that once the answer
+    // is drawn this list is what the screen shows and small moves add up until they are seen.
+    // Answers the output pixels the visible changes touch, where they were and where they go
+    // (empty when nothing changed that can be seen), or none when the whole screen must be
+    // drawn (a new clear colour).
+    std::optional<PixelRect> KeepWhatLooksShown(const DrawList& shown, const OutputBox& output,
                                                 float tolerance);
 
 private:
-    bool SameShape(const DrawList& other) const;
-    // The damage of a command whose texture, state and clip stayed: the triangles that have a
-    // corner that changed visibly, where they were and where they go.
-    PixelRect TakeChangedTriangles(const DrawList& next, std::size_t command,
-                                   const OutputBox& output, float tolerance);
+    // The damage of a command of this list against its partner on show, the same picture drawn
+    // the same way: none where it looks the same, the triangles with a corner that changed, or
+    // the whole command where its shape, clip or level of detail changed.
+    PixelRect KeepWhatLooksShown(std::size_t command, const DrawList& shown,
+                                 std::size_t shownCommand, const OutputBox& output,
+                                 float tolerance);
 
     std::vector<char> changed_;  // per corner of the command being compared; kept for its memory
 };

@@ -344,40 +344,41 @@ PixelRect Renderer::OutputPixels() const {
 
 bool Renderer::DrawFrame(Color clear) {
     Record(clear, window_ != nullptr ? WindowOutput() : ScreenOutput());
-    const bool kept = KeepsTarget();
-    std::optional<PixelRect> damage;
-    if (kept && shownValid_ && output_ == shownOutput_) {
-        damage = shown_.TakeVisibleChanges(frame_, output_, VisibleMove / output_.scale);
+    const PixelRect whole = OutputPixels();
+    std::optional<PixelRect> changed;
+    if (shownValid_ && output_ == shownOutput_) {
+        changed = frame_.KeepWhatLooksShown(shown_, output_, VisibleMove / output_.scale);
     }
-    if (damage) {
-        *damage = damage->Intersect(OutputPixels());
-        if (damage->Empty()) {
-            return false;
-        }
-    } else {
-        std::swap(frame_, shown_);
-        damage = OutputPixels();
+    changed = changed ? changed->Intersect(whole) : whole;
+    if (changed->Empty()) {
+        return false;
     }
-    SDL_SetRenderTarget(backend_, target_);
-    Replay(shown_, output_, *damage);
+    std::swap(frame_, shown_);
+    // A frame that changed for the most part (a scroll, a popup's fade) goes straight to the
+    // window: keeping it would cost a copy of the whole window more. The kept frame is then
+    // out of date and is drawn whole when the next smaller change comes.
+    const bool keeps = KeepsFrame();
+    drawnStraight_ =
+        window_ != nullptr && (target_ == nullptr || 2 * changed->Area() > whole.Area());
+    const PixelRect damage = keeps && !drawnStraight_ ? *changed : whole;
+    SDL_SetRenderTarget(backend_, drawnStraight_ ? nullptr : target_);
+    Replay(shown_, output_, damage);
     SDL_SetRenderTarget(backend_, nullptr);
+    targetHolds_ = !drawnStraight_;
     shownOutput_ = output_;
     shownValid_ = true;
-    lastDamage_ = *damage;
+    lastDamage_ = damage;
     ++drawnFrames_;
     return true;
 }
 
-bool Renderer::KeepsTarget() {
+bool Renderer::KeepsFrame() {
     if (window_ == nullptr) {
         return true;  // the software renderer's canvas keeps what was drawn on it
     }
-    if (targetRefused_) {
-        return false;
-    }
     const PixelRect size = OutputPixels();
-    if (target_ != nullptr && size == targetSize_) {
-        return true;
+    if (targetRefused_ || (target_ != nullptr && size == targetSize_)) {
+        return target_ != nullptr && targetHolds_;
     }
     LoseTarget();
     target_ = SDL_CreateTexture(backend_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -388,7 +389,9 @@ bool Renderer::KeepsTarget() {
         targetRefused_ = true;
         return false;
     }
+    // Copied pixel for pixel into the window: nothing to blend, nothing to filter.
     SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
     targetSize_ = size;
     return false;
 }
@@ -398,6 +401,7 @@ void Renderer::LoseTarget() {
         SDL_DestroyTexture(target_);
         target_ = nullptr;
     }
+    targetHolds_ = false;
     shownValid_ = false;
 }
 
@@ -458,7 +462,7 @@ void Renderer::Present() {
     if (window_ == nullptr) {
         return;
     }
-    if (target_ != nullptr) {
+    if (!drawnStraight_ && target_ != nullptr) {
         SDL_RenderCopy(backend_, target_, nullptr, nullptr);
     }
     SDL_RenderPresent(backend_);

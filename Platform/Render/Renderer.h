@@ -121,9 +121,10 @@ private:
     OutputBox ScreenOutput() const;
     OutputBox WindowOutput() const;
     void Record(Color clear, OutputBox output);
-    // Makes the window's frame store fit the output; false when it was made anew, so it holds
-    // nothing yet.
-    bool KeepsTarget();
+    // Whether the frame on show is kept where the next one can be drawn over it in part: always
+    // offscreen; in a window when the frame store fits the output (it is made anew when not)
+    // and the last frame was drawn into it.
+    bool KeepsFrame();
     // Draws the list's pixels that fall in `damage` (output pixels) over what is there.
     void Replay(const DrawList& list, const OutputBox& output, PixelRect damage);
     void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
@@ -141,9 +142,11 @@ private:
     DrawList shown_;
     OutputBox shownOutput_;
     bool shownValid_ = false;
-    SDL_Texture* target_ = nullptr;  // the frame on show in a window
+    SDL_Texture* target_ = nullptr;  // the frame store of a window
     PixelRect targetSize_;
+    bool targetHolds_ = false;    // the frame store holds the frame on show
     bool targetRefused_ = false;  // the backend cannot draw to a texture: whole frames straight
+    bool drawnStraight_ = false;  // the last frame went straight to the window
     PixelRect lastDamage_;
     long long drawnFrames_ = 0;
 };

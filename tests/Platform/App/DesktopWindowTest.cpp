@@ -205,6 +205,29 @@ TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScre
     EXPECT_FALSE(renderer.DrawFrame({0, 0, 1, 1}));
 }
 
+TEST_F(DesktopWindowInput, ASmallChangeIsDrawnOverTheKeptFrame) {
+    std::vector<std::uint8_t> red{255, 0, 0, 255};
+    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    float left = 0;
+    Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
+    });
+    Renderer& renderer = window->renderer();
+    // The first frame goes straight to the window, the second into the kept frame, whole; the
+    // third is drawn over it in part. At half size the square is 50 window pixels wide.
+    for (left = 0; left <= 200; left += 100) {
+        ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
+        renderer.Present();
+    }
+    EXPECT_LT(renderer.LastDamage().Area(), 600 * 1170 / 10) << "drawn in part";
+    const Testing::Rgba blue{0, 0, 255, 255};
+    EXPECT_EQ(ShownPixel(renderer, 55, 640), blue) << "where the square stood first";
+    EXPECT_EQ(ShownPixel(renderer, 105, 640), blue) << "where it stood next";
+    EXPECT_EQ(ShownPixel(renderer, 155, 640), (Testing::Rgba{255, 0, 0, 255})) << "where it is";
+    EXPECT_EQ(ShownPixel(renderer, 300, 300), blue) << "the rest, from the kept frame";
+    EXPECT_EQ(ShownPixel(renderer, 10, 640), (Testing::Rgba{0, 0, 0, 255})) << "a bar";
+}
+
 // A PNG file's bytes: a picture of one colour.
 std::vector<std::uint8_t> PngOf(int width, int height, Uint32 rgba) {
     SDL_Surface* surface =

@@ -186,8 +186,10 @@ TEST_F(VisibleChange, OnlyThePixelsOfWhatChangedAreDrawnAgain) {
              RectTransform::Of(*viewport).SetAnchoredPosition({680, 100});
          },
          Pixels(680, 150, 120, 100)},
-        {"an object switched off: the frame is built differently and drawn whole",
-         [this] { ring->gameObject().SetActive(false); }, Pixels(0, 0, 1080, 1920)},
+        {"an object switched off: where it was drawn",
+         [this] { ring->gameObject().SetActive(false); }, Pixels(550, 549, 150, 151)},
+        {"the window exposed: the whole screen", [this] { renderer->Invalidate(); },
+         Pixels(0, 0, 1080, 1920)},
     };
     for (const Case& c : cases) {
         c.change();
@@ -227,6 +229,14 @@ TEST_F(VisibleChange, AfterPartialRedrawsThePictureIsThatOfAFullRedraw) {
         {"the viewport moved",
          [this] {
              RectTransform::Of(*viewport).SetAnchoredPosition({650, 180});
+         }},
+        {"the ring switched off", [this] { ring->gameObject().SetActive(false); }},
+        {"the ring switched on again", [this] { ring->gameObject().SetActive(true); }},
+        {"a new label between the others",
+         [this] {
+             GameObject* toast = Box("Toast", {300, 1200}, {500, 100});
+             toast->AddComponent<Text>()->text = "Well done";
+             toast->transform().SetSiblingIndex(1);
          }},
     };
     const std::size_t wholeScreen = 1080u * 1920u;
