@@ -28,6 +28,7 @@
 #include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/LogFile.h"
+#include "Platform/Base/Random.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
@@ -187,6 +188,18 @@ void Application::AddPlatformFlags() {
                           [this](const std::string& value) -> std::string {
                               options_.frames = CommandLine::ParseInt(value, 1, 100000000);
                               return options_.frames ? "" : "expected a whole number from 1";
+                          });
+    commandLine_.AddValue("--seed", "N",
+                          "deal and shuffle from a fixed random seed, so that a run repeats "
+                          "(default: a fresh seed each run)",
+                          [](const std::string& value) -> std::string {
+                              const std::optional<int> seed =
+                                  CommandLine::ParseInt(value, 0, 2147483647);
+                              if (!seed) {
+                                  return "expected a whole number from 0";
+                              }
+                              Random::SetSeedSequence(static_cast<std::uint64_t>(*seed));
+                              return "";
                           });
     commandLine_.AddSwitch("--frame-stats",
                            "print the steps and frames a windowed run took when it ends",

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-typedef struct Mix_Chunk Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+#include "Platform/Audio/Mixer.h"
+
 struct SDL_RWops;
 
 namespace Platform {
 
-// A sound (WAV or Ogg Vorbis), in memory or in the packaged data. The mixer decodes it the first
-// time the clip plays, once the audio device is open; music streams from its source as it plays,
-// so a packaged piece is never held in memory whole.
+class SoundStream;
+
+// A sound (WAV or Ogg Vorbis), in memory or in the packaged data. It is decoded the first time
+// the clip plays as an effect, once the audio device is open; music streams from its source as
+// it plays, so a packaged piece is never held in memory whole.
 class AudioClip {
 public:
     // Opens a fresh stream over the sound each time; throws ResourceError when it cannot.
@@ -23,29 +25,27 @@ public:
     // resourcePath is the packaged path it came from ("Audio/click"), if any.
     AudioClip(std::string name, std::vector<std::uint8_t> bytes, std::string resourcePath = "");
     AudioClip(std::string name, Opener open, std::string resourcePath);
-    ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
     const std::string& resourcePath() const { return resourcePath_; }
 
-    // Decoded for the effect channels; throws ResourceError when the bytes are not a sound.
+    // Decoded for the effect voices; throws ResourceError when the bytes are not a sound.
     // Null when the audio device is closed.
-    Mix_Chunk* Chunk();
-    // Decoded for the music stream; same rules.
-    Mix_Music* Music();
+    Mixer::Samples Samples();
+    // A fresh stream for the music; same rules.
+    std::unique_ptr<SoundStream> OpenMusic();
 
 private:
-    SDL_RWops* OpenStream();
+    std::unique_ptr<SoundStream> Open(const char* what);
 
     std::string name_;
     std::string resourcePath_;
-    std::vector<std::uint8_t> bytes_;  // when it has no opener
+    // When it has no opener; shared with the music streams that read from it.
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
     Opener open_;
-    Mix_Chunk* chunk_ = nullptr;
-    Mix_Music* music_ = nullptr;
-    std::uint64_t deviceSession_ = 0;  // the device opening the decoded copies belong to
+    Mixer::Samples samples_;
 };
 
 }  // namespace Platform

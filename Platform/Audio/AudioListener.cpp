@@ -1,10 +1,8 @@
 #include "Platform/Audio/AudioListener.h"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 
-#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/Mixer.h"
 #include "Platform/Audio/MusicSource.h"
 #include "Platform/Base/Math.h"
 
@@ -21,9 +19,7 @@ float AudioListener::volume() {
 
 void AudioListener::SetVolume(float volume) {
     listenerVolume = std::isfinite(volume) ? Clamp01(volume) : 1.0f;
-    if (AudioSystem::IsOpen()) {
-        Mix_MasterVolume(static_cast<int>(std::lround(listenerVolume * MIX_MAX_VOLUME)));
-    }
+    Mixer::SetEffectsVolume(listenerVolume);
     MusicSource::ApplyPlayingVolume();
 }
 

@@ -1,11 +1,8 @@
 #include "Platform/Audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
-#include <cmath>
-
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/Mixer.h"
 #include "Platform/Base/Log.h"
 
 namespace Platform {
@@ -14,13 +11,9 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     if (!clip || !AudioSystem::IsOpen()) {
         return;
     }
-    Mix_Chunk* chunk = clip->Chunk();
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel < 0) {
-        TESSEL_LOG_DEBUG("no free channel for " + clip->name());
-        return;
+    if (!Mixer::PlayEffect(clip->Samples(), volumeScale)) {
+        TESSEL_LOG_DEBUG("no free voice for " + clip->name());
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volumeScale) * MIX_MAX_VOLUME)));
 }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vector3, float volume) {

@@ -1,13 +1,13 @@
 #include "Platform/Audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "Platform/Audio/AudioListener.h"
+#include "Platform/Audio/Mixer.h"
 #include "Platform/Base/Log.h"
 
 namespace Platform {
@@ -15,8 +15,6 @@ namespace {
 
 bool open = false;
 bool warned = false;
-std::uint64_t session = 0;
-constexpr int EffectChannels = 16;
 
 // A machine with no sound device at all is told in the log only: there is nothing to mend.
 void WarnOnce(const std::string& reason, bool deviceExists) {
@@ -58,14 +56,11 @@ std::string OpenDevice(bool& deviceExists) {
         return SDL_GetError();
     }
     deviceExists = true;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string problem = Mix_GetError();
-        Mix_Quit();
+    std::string problem = Mixer::Open();
+    if (!problem.empty()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return problem;
     }
-    return "";
+    return problem;
 }
 
 }  // namespace
@@ -99,9 +94,7 @@ bool AudioSystem::Open() {
         WarnOnce(problem, deviceExists);
         return false;
     }
-    Mix_AllocateChannels(EffectChannels);
     open = true;
-    ++session;
     AudioListener::SetVolume(AudioListener::volume());
     return true;
 }
@@ -110,20 +103,13 @@ void AudioSystem::Close() {
     if (!open) {
         return;
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer::Close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
 }
 
 bool AudioSystem::IsOpen() {
     return open;
-}
-
-std::uint64_t AudioSystem::Session() {
-    return session;
 }
 
 }  // namespace Platform

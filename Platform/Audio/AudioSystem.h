@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Platform {
 
 // The mixer device: the driver the user names in SDL_AUDIODRIVER, else the first of SDL's that
@@ -15,8 +13,6 @@ public:
     static bool Open();
     static void Close();
     static bool IsOpen();
-    // Counts the openings, so decoded sounds know when they were made for an older device.
-    static std::uint64_t Session();
 };
 
 }  // namespace Platform

@@ -1,12 +1,12 @@
 #include "Platform/Audio/MusicSource.h"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/Mixer.h"
+#include "Platform/Audio/SoundStream.h"
 #include "Platform/Base/Math.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
@@ -50,7 +50,7 @@ float MusicSource::EffectiveVolume() const {
 
 void MusicSource::Apply() const {
     if (playing == this && AudioSystem::IsOpen()) {
-        Mix_VolumeMusic(static_cast<int>(std::lround(EffectiveVolume() * MIX_MAX_VOLUME)));
+        Mixer::SetMusicVolume(EffectiveVolume());
     }
 }
 
@@ -58,13 +58,13 @@ void MusicSource::Play() {
     if (!clip) {
         return;
     }
-    Mix_Music* music = clip->Music();
+    std::unique_ptr<SoundStream> music = clip->OpenMusic();
     playing = this;
     if (music == nullptr) {
         return;  // no audio device: silent
     }
     Apply();
-    Mix_PlayMusic(music, loop ? -1 : 1);
+    Mixer::PlayMusic(std::move(music), loop);
 }
 
 void MusicSource::Stop() {
@@ -72,7 +72,7 @@ void MusicSource::Stop() {
         return;
     }
     if (AudioSystem::IsOpen()) {
-        Mix_HaltMusic();
+        Mixer::StopMusic();
     }
     playing = nullptr;
 }
@@ -81,7 +81,7 @@ bool MusicSource::isPlaying() const {
     if (playing != this) {
         return false;
     }
-    return !AudioSystem::IsOpen() || Mix_PlayingMusic() != 0;
+    return !AudioSystem::IsOpen() || Mixer::MusicPlaying();
 }
 
 void MusicSource::ApplyPlayingVolume() {

@@ -49,14 +49,18 @@ void Random::SetSeeder(Seeder seeder) {
     CurrentSeeder() = std::move(seeder);
 }
 
+void Random::SetSeedSequence(std::uint64_t firstSeed) {
+    auto next = std::make_shared<std::uint64_t>(firstSeed);
+    SetSeeder([next] { return (*next)++; });
+}
+
 void Random::ResetSeeder() {
     std::lock_guard lock(g_mutex);
     CurrentSeeder() = DefaultSeeder();
 }
 
 ScopedRandomSeed::ScopedRandomSeed(std::uint64_t firstSeed) {
-    auto next = std::make_shared<std::uint64_t>(firstSeed);
-    Random::SetSeeder([next] { return (*next)++; });
+    Random::SetSeedSequence(firstSeed);
 }
 
 ScopedRandomSeed::~ScopedRandomSeed() {

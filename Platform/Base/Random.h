@@ -25,6 +25,8 @@ public:
     using Seeder = std::function<std::uint64_t()>;
     static RandomGenerator Create();
     static void SetSeeder(Seeder seeder);
+    // Seeds every generator from here on with firstSeed, firstSeed + 1, ...: deals repeat.
+    static void SetSeedSequence(std::uint64_t firstSeed);
     static void ResetSeeder();
 };
 

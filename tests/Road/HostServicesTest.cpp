@@ -126,8 +126,9 @@ TEST_F(HostServices, AFailingServerLeavesTheGameRunningAndTheCountsAlone) {
 
 TEST_F(HostServices, AutomaticPlayEndsOnceTheInterstitialAfterTheLevelHasClosed) {
     server.SetAnswer("/userbehavior", {200, R"({"response": {"msg": "player"}})"});
-    ASSERT_EQ(ProgramRun::Run("--level 1 --autoplay --frames 1000000 --ads auto --ad-seconds 1 "
-                              "--verbose --server " +
+    // A fixed deal: a fresh one can end in two pairs that block each other.
+    ASSERT_EQ(ProgramRun::Run("--level 1 --seed 1 --autoplay --frames 1000000 --ads auto "
+                              "--ad-seconds 1 --verbose --server " +
                               server.Url()),
               0)
         << Output();

@@ -14,7 +14,9 @@ using Json = nlohmann::json;
 class RoadOfALevel : public TesselGame::Testing::ProgramRun {
 protected:
     int Run(const std::string& script) {
-        return ProgramRun::Run("--lang en --ads auto --input '" + script + "'");
+        // A fixed deal, so that autoplay wins: a fresh one can end in two pairs that block each
+        // other once the shuffles are spent.
+        return ProgramRun::Run("--lang en --ads auto --seed 1 --input '" + script + "'");
     }
 };
 
@@ -74,6 +76,29 @@ TEST_F(RoadOfALevel, AWinOnLevelOneShowsItsStarsOnTheMapAndOpensLevelTwo) {
     EXPECT_FALSE(second.locked) << "a win opens the next level";
     EXPECT_EQ(second.stars, 0);
     EXPECT_TRUE(third.locked);
+}
+
+}  // namespace
+
+namespace {
+
+class RepeatableDeal : public TesselGame::Testing::ProgramRun {
+protected:
+    // The scene a few frames into level 30, dealt from `seed` on a data folder of its own (a
+    // stored board would be shown again instead of a new deal).
+    Json Dealt(int seed, const std::string& name) {
+        EXPECT_EQ(Run("--level 30 --frames 5 --seed " + std::to_string(seed) + " --data-dir " +
+                      name + " --dump " + name + ".json"),
+                  0)
+            << Output();
+        return Dump(name + ".json");
+    }
+};
+
+TEST_F(RepeatableDeal, TheSameSeedDealsTheSameBoardAndAnotherSeedAnotherOne) {
+    const Json first = Dealt(4, "first");
+    EXPECT_EQ(first, Dealt(4, "again"));
+    EXPECT_NE(first, Dealt(5, "other"));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Audio/AudioSystem.h"
+#include "Platform/Audio/Mixer.h"
 #include "Platform/Audio/MusicSource.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Render/Resources.h"
@@ -51,10 +51,6 @@ std::vector<std::uint8_t> ToneWav(float seconds = 0.5f) {
     return out;
 }
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-}
-
 class Audio : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,8 +68,8 @@ TEST_F(Audio, OneShotsPlayAtTheListenerVolume) {
     AudioListener::SetVolume(0.25f);
     AudioSource::PlayOneShot(tone, 1.0f);
     AudioSource::PlayClipAtPoint(tone, {1, 2, -10}, 0.5f);
-    EXPECT_EQ(Mix_Playing(-1), 2);
-    EXPECT_EQ(Mix_MasterVolume(-1), MixerVolume(0.25f));
+    EXPECT_EQ(Mixer::PlayingEffects(), 2);
+    EXPECT_FLOAT_EQ(Mixer::EffectsVolume(), 0.25f);
     AudioListener::SetVolume(7.0f);
     EXPECT_EQ(AudioListener::volume(), 1.0f) << "the volume is clamped to 0..1";
 }
@@ -84,24 +80,24 @@ TEST_F(Audio, MusicKeepsItsOwnVolumeWhenTheListenerIsSilenced) {
     music.SetVolume(0.2f);
     music.Play();
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_EQ(Mix_VolumeMusic(-1), MixerVolume(0.2f));
+    EXPECT_FLOAT_EQ(Mixer::MusicVolume(), 0.2f);
 
     AudioListener::SetVolume(0.0f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MixerVolume(0.2f)) << "the music ignores the listener";
+    EXPECT_FLOAT_EQ(Mixer::MusicVolume(), 0.2f) << "the music ignores the listener";
     music.SetIgnoreListenerVolume(false);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mixer::MusicVolume(), 0.0f);
     AudioListener::SetVolume(0.5f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MixerVolume(0.1f));
+    EXPECT_FLOAT_EQ(Mixer::MusicVolume(), 0.1f);
 
     music.SetIgnoreListenerVolume(true);
     music.SetMute(true);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mixer::MusicVolume(), 0.0f);
     music.SetMute(false);
     music.SetVolume(0.0f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "volume 0 silences at once";
+    EXPECT_EQ(Mixer::MusicVolume(), 0.0f) << "volume 0 silences at once";
     music.Stop();
     EXPECT_FALSE(music.isPlaying());
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(Mixer::MusicPlaying());
 }
 
 TEST_F(Audio, ASecondMusicSourceTakesTheStreamAndTheFirstCannotStopIt) {
@@ -116,7 +112,7 @@ TEST_F(Audio, ASecondMusicSourceTakesTheStreamAndTheFirstCannotStopIt) {
         first.Stop();
     }
     EXPECT_TRUE(second.isPlaying());
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_TRUE(Mixer::MusicPlaying());
 }
 
 TEST_F(Audio, BytesThatAreNotASoundFailWithTheClipsName) {
