@@ -345,12 +345,16 @@ PixelRect Renderer::OutputPixels() const {
 bool Renderer::DrawFrame(Color clear) {
     Record(clear, window_ != nullptr ? WindowOutput() : ScreenOutput());
     const PixelRect whole = OutputPixels();
-    std::optional<PixelRect> changed;
+    Damage changed;
+    changed.Add(whole);
     if (shownValid_ && output_ == shownOutput_) {
-        changed = frame_.KeepWhatLooksShown(shown_, output_, VisibleMove / output_.scale);
+        const std::optional<Damage> seen =
+            frame_.KeepWhatLooksShown(shown_, output_, VisibleMove / output_.scale);
+        if (seen) {
+            changed = seen->Within(whole);
+        }
     }
-    changed = changed ? changed->Intersect(whole) : whole;
-    if (changed->Empty()) {
+    if (changed.Empty()) {
         return false;
     }
     std::swap(frame_, shown_);
@@ -359,15 +363,20 @@ bool Renderer::DrawFrame(Color clear) {
     // out of date and is drawn whole when the next smaller change comes.
     const bool keeps = KeepsFrame();
     drawnStraight_ =
-        window_ != nullptr && (target_ == nullptr || 2 * changed->Area() > whole.Area());
-    const PixelRect damage = keeps && !drawnStraight_ ? *changed : whole;
+        window_ != nullptr && (target_ == nullptr || 2 * changed.Area() > whole.Area());
+    if (!keeps || drawnStraight_) {
+        changed = Damage();
+        changed.Add(whole);
+    }
     SDL_SetRenderTarget(backend_, drawnStraight_ ? nullptr : target_);
-    Replay(shown_, output_, damage);
+    for (const PixelRect& rect : changed.rects()) {
+        Replay(shown_, output_, rect);
+    }
     SDL_SetRenderTarget(backend_, nullptr);
     targetHolds_ = !drawnStraight_;
     shownOutput_ = output_;
     shownValid_ = true;
-    lastDamage_ = damage;
+    lastDamage_ = changed;
     ++drawnFrames_;
     return true;
 }
