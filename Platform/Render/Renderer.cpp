@@ -418,15 +418,26 @@ void Renderer::Replay(const DrawList& list, const OutputBox& output, PixelRect d
     const PixelRect box = output.Pixels();
     const PixelRect screen = box.Intersect(damage);
     const auto sdlRect = [](PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; };
-    SDL_Rect cut = sdlRect(damage);
+    const SDL_Rect cut = sdlRect(damage);
     SDL_RenderSetClipRect(backend_, &cut);
     SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
-    SDL_RenderFillRect(backend_, &cut);  // the letterbox's bars
+    // Clearing is far cheaper than filling, but it ignores the clip: only for the whole output.
+    const bool everything = damage == OutputPixels();
+    const bool bars = !(screen == damage);
+    const auto fill = [&](const SDL_Rect& rect, bool whole) {
+        if (whole) {
+            SDL_RenderClear(backend_);
+        } else {
+            SDL_RenderFillRect(backend_, &rect);
+        }
+    };
+    if (bars) {
+        SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
+        fill(cut, everything);
+    }
     const auto clear = list.clear.ToBytes();
     SDL_SetRenderDrawColor(backend_, clear[0], clear[1], clear[2], clear[3]);
-    const SDL_Rect clearRect = sdlRect(screen);
-    SDL_RenderFillRect(backend_, &clearRect);
+    fill(sdlRect(screen), everything && !bars);
 
     std::vector<SDL_Vertex> vertices;
     for (const DrawList::Command& command : list.commands) {
