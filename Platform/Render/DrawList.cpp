@@ -148,8 +148,8 @@ std::optional<PixelRect> DrawList::KeepWhatLooksShown(const DrawList& shown,
     }
     // Commands pair up from the front and from the back while they draw the same picture the
     // same way; what lies between went away or came new. Any pairing draws the right picture,
-    // since a pair that looks different is drawn again where it was and where it goes: this one
-    // keeps the damage of a sprite that appears or goes near the rest of the list.
+    // since a pair that looks different is drawn again where it was and where it goes; pairing
+    // from both ends keeps the damage of a sprite that appears or goes close to its place.
     const std::size_t mine = commands.size();
     const std::size_t theirs = shown.commands.size();
     const auto pairs = [&](std::size_t a, std::size_t b) {

@@ -228,6 +228,35 @@ TEST_F(DesktopWindowInput, ASmallChangeIsDrawnOverTheKeptFrame) {
     EXPECT_EQ(ShownPixel(renderer, 10, 640), (Testing::Rgba{0, 0, 0, 255})) << "a bar";
 }
 
+TEST_F(DesktopWindowInput, AFrameStoreTheBackendLostIsDrawnWhole) {
+    std::vector<std::uint8_t> red{255, 0, 0, 255};
+    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    float left = 0;
+    Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
+    });
+    Renderer& renderer = window->renderer();
+    std::vector<bool> whole;  // per frame: whether it drew the whole window
+    const auto moveTo = [&](float to, Uint32 event) {
+        return [&, to, event] {
+            whole.push_back(renderer.LastDamage() == renderer.OutputPixels());
+            left = to;
+            if (event != 0) {
+                SDL_Event lost{};
+                lost.type = event;
+                SDL_PushEvent(&lost);
+            }
+        };
+    };
+    RunFrames({[] {}, moveTo(100, 0), moveTo(200, 0), moveTo(300, SDL_RENDER_TARGETS_RESET),
+               moveTo(400, 0), moveTo(500, 0), moveTo(600, SDL_RENDER_DEVICE_RESET), moveTo(700, 0),
+               moveTo(800, 0)});
+    whole.push_back(renderer.LastDamage() == renderer.OutputPixels());
+    // Whole frames go straight to the window, so the store is filled by the one after them.
+    const std::vector<bool> expected{true, true, false, true, true, false, true, true, false};
+    EXPECT_EQ(whole, expected);
+}
+
 // A PNG file's bytes: a picture of one colour.
 std::vector<std::uint8_t> PngOf(int width, int height, Uint32 rgba) {
     SDL_Surface* surface =
