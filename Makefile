@@ -6,7 +6,7 @@ ARGS       ?=
 
 # Debian packages the build, the tests and the cooked art need.
 PACKAGES := cmake ninja-build g++ pkg-config \
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev \
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libpng-dev \
     libphysfs-dev libsqlite3-dev nlohmann-json3-dev libssl-dev libcpp-httplib-dev \
     libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless \
     fonts-wqy-microhei fonts-noto-color-emoji zip xvfb xauth \

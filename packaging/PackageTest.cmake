@@ -43,7 +43,7 @@ endif()
 
 # The dependencies come from the libraries the program and its HTTP module link.
 run("dpkg-deb -f" dpkg-deb -f "${debs}" Depends)
-foreach(library IN ITEMS libsdl2-2\\.0-0 libsdl2-image libsdl2-ttf libvorbisfile libphysfs
+foreach(library IN ITEMS libsdl2-2\\.0-0 libpng16 libsdl2-ttf libvorbisfile libphysfs
                          libsqlite3 libcpp-httplib libc6)
     if(NOT output MATCHES "(${library})")
         message(FATAL_ERROR "the package does not depend on ${library}: ${output}")

@@ -1,7 +1,6 @@
 #include "Platform/Render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "Platform/Base/Log.h"
 #include "Platform/Core/StepGuard.h"
 #include "Platform/Render/Letterbox.h"
+#include "Platform/Render/PngCodec.h"
 #include "Platform/Render/Texture.h"
 
 namespace Platform {
@@ -514,9 +514,10 @@ bool Renderer::SavePng(const std::string& path) const {
         Log::Error(std::string("cannot save screenshot ") + path + ": " + SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    std::string problem;
+    const bool saved = PngCodec::Save(*surface, path, problem);
     if (!saved) {
-        Log::Error(std::string("cannot save screenshot ") + path + ": " + IMG_GetError());
+        Log::Error("cannot save screenshot " + path + ": " + problem);
     }
     SDL_FreeSurface(surface);
     return saved;

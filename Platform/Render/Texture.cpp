@@ -1,7 +1,6 @@
 #include "Platform/Render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "Platform/Base/Log.h"
+#include "Platform/Render/PngCodec.h"
 #include "Platform/Render/Resources.h"
 
 namespace Platform {
@@ -94,12 +94,6 @@ void Release(SDL_Texture*& texture, std::uint64_t generation) {
 
 namespace {
 
-SDL_Surface* Decode(std::span<const std::uint8_t> bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
-    return surface != nullptr ? ToRgba(surface) : nullptr;
-}
-
 // Width and height from a PNG's header.
 std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t Signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -131,9 +125,10 @@ std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> b
         // only its file.
         texture.reset(new Texture(size->first, size->second, name));
     } else {
-        SDL_Surface* surface = Decode(bytes);
+        std::string problem;
+        SDL_Surface* surface = PngCodec::Decode(bytes, problem);
         if (surface == nullptr) {
-            throw ResourceError("cannot decode picture " + name + ": " + IMG_GetError());
+            throw ResourceError("cannot decode picture " + name + ": " + problem);
         }
         texture.reset(new Texture(surface, name));
         texture->decoded_ = true;
@@ -144,9 +139,10 @@ std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const std::uint8_t> b
 
 SDL_Surface* Texture::Pixels() const {
     if (surface_ == nullptr && !encoded_.empty()) {
-        surface_ = Decode(encoded_);
+        std::string problem;
+        surface_ = PngCodec::Decode(encoded_, problem);
         if (surface_ == nullptr) {
-            Log::Error("cannot decode picture " + name_ + ": " + IMG_GetError());
+            Log::Error("cannot decode picture " + name_ + ": " + problem);
             encoded_.clear();  // said once; the picture draws as nothing
             return nullptr;
         }

@@ -23,9 +23,8 @@ namespace Platform {
 // screenshot) it is decoded once more and keeps its pixels from then on.
 class Texture {
 public:
-    // A PNG (or any format SDL_image reads). Throws ResourceError naming `name` when the bytes
-    // are not a picture; a PNG whose header reads but whose pixels do not draws as nothing, with
-    // the reason logged once.
+    // A PNG. Throws ResourceError naming `name` when the bytes are not one; a PNG whose header
+    // reads but whose pixels do not draws as nothing, with the reason logged once.
     static std::shared_ptr<Texture> FromImageBytes(std::span<const std::uint8_t> bytes,
                                                    const std::string& name);
     // Rows of RGBA bytes, top row first; width * height * 4 bytes.
