@@ -22,7 +22,8 @@ namespace Platform {
 // earlier ones); the renderer compares the record with the frame on show and draws only when it
 // looks different, and then only the pixels that changed: the frame on show is kept (offscreen
 // on the canvas, in a window in a texture of the window's size, since a window's own buffer is
-// undefined once shown). In a window the screen is drawn straight at the window's pixel size,
+// undefined once shown; a frame that changed for the most part skips it and goes straight to
+// the window). In a window the screen is drawn straight at the window's pixel size,
 // letterboxed; offscreen it is drawn at the phone's own size.
 class Renderer {
 public:
@@ -77,9 +78,9 @@ public:
 
     // Runs every pass and draws the frame, unless it looks the same as the one on show: same
     // pictures, colours to the byte, and no corner moved by VisibleMove of an output pixel.
-    // When only some draws changed, only the pixels they touch (before and after) are drawn
-    // again; a frame built differently is drawn whole. Answers whether it drew, so the caller
-    // presents only new frames.
+    // Otherwise only the pixels the changes touch, where they were and where they go, are drawn
+    // again; a new clear colour or output size, or an exposed window, draws the whole screen.
+    // Answers whether it drew, so the caller presents only new frames.
     bool DrawFrame(Color clear = {0.0f, 0.0f, 0.0f, 1.0f});
     // Shows the frame on show in the window. Does nothing offscreen.
     void Present();
