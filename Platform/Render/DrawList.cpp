@@ -59,38 +59,6 @@ struct Bounds {
 
 }  // namespace
 
-PixelRect PixelRect::Covering(float left, float top, float right, float bottom) {
-    // A pixel is drawn when its centre is inside, so an edge a hair past a whole pixel does
-    // not reach into the next one.
-    const int x = static_cast<int>(std::floor(left + 0.001f));
-    const int y = static_cast<int>(std::floor(top + 0.001f));
-    const int xMax = static_cast<int>(std::ceil(right - 0.001f));
-    const int yMax = static_cast<int>(std::ceil(bottom - 0.001f));
-    return {x, y, std::max(0, xMax - x), std::max(0, yMax - y)};
-}
-
-PixelRect PixelRect::Intersect(PixelRect other) const {
-    const int left = std::max(x, other.x);
-    const int top = std::max(y, other.y);
-    const int right = std::min(x + width, other.x + other.width);
-    const int bottom = std::min(y + height, other.y + other.height);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
-PixelRect PixelRect::Union(PixelRect other) const {
-    if (other.Empty()) {
-        return *this;
-    }
-    if (Empty()) {
-        return other;
-    }
-    const int left = std::min(x, other.x);
-    const int top = std::min(y, other.y);
-    const int right = std::max(x + width, other.x + other.width);
-    const int bottom = std::max(y + height, other.y + other.height);
-    return {left, top, right - left, bottom - top};
-}
-
 PixelRect OutputBox::Cover(Rect screen) const {
     return PixelRect::Covering(X(screen.x), Y(screen.yMax()), X(screen.xMax()), Y(screen.y));
 }
@@ -221,8 +189,8 @@ PixelRect DrawList::Footprint(const Command& command, const OutputBox& output) c
     return command.clipped ? reach.Intersect(output.Cover(command.clip)) : reach;
 }
 
-std::optional<PixelRect> DrawList::KeepWhatLooksShown(const DrawList& shown,
-                                                      const OutputBox& output, float tolerance) {
+std::optional<Damage> DrawList::KeepWhatLooksShown(const DrawList& shown, const OutputBox& output,
+                                                   float tolerance) {
     if (!SameBytes(clear, shown.clear)) {
         return std::nullopt;
     }
@@ -246,35 +214,39 @@ std::optional<PixelRect> DrawList::KeepWhatLooksShown(const DrawList& shown,
            pairs(mine - 1 - back, theirs - 1 - back)) {
         ++back;
     }
-    PixelRect damage;
+    Damage damage;
     for (std::size_t i = front; i + back < mine; ++i) {
-        damage = damage.Union(Footprint(commands[i], output));
+        damage.Add(Footprint(commands[i], output));
     }
     for (std::size_t i = front; i + back < theirs; ++i) {
-        damage = damage.Union(shown.Footprint(shown.commands[i], output));
+        damage.Add(shown.Footprint(shown.commands[i], output));
     }
     for (std::size_t i = 0; i < front; ++i) {
-        damage = damage.Union(KeepWhatLooksShown(i, shown, i, output, tolerance));
+        KeepWhatLooksShown(i, shown, i, output, tolerance, damage);
     }
     for (std::size_t i = 1; i <= back; ++i) {
-        damage = damage.Union(KeepWhatLooksShown(mine - i, shown, theirs - i, output, tolerance));
+        KeepWhatLooksShown(mine - i, shown, theirs - i, output, tolerance, damage);
     }
     return damage;
 }
 
-PixelRect DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& shown,
-                                       std::size_t shownCommand, const OutputBox& output,
-                                       float tolerance) {
+void DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& shown,
+                                  std::size_t shownCommand, const OutputBox& output,
+                                  float tolerance, Damage& damage) {
     Command& next = commands[command];
     const Command& old = shown.commands[shownCommand];
     const auto nextIndices = indices.begin() + static_cast<std::ptrdiff_t>(next.firstIndex);
     const auto oldIndices = shown.indices.begin() + static_cast<std::ptrdiff_t>(old.firstIndex);
-    const auto whole = [&] { return Footprint(next, output).Union(shown.Footprint(old, output)); };
+    const auto whole = [&] {
+        damage.Add(Footprint(next, output));
+        damage.Add(shown.Footprint(old, output));
+    };
     if (next.vertexCount != old.vertexCount || next.indexCount != old.indexCount ||
         !std::equal(nextIndices, nextIndices + static_cast<std::ptrdiff_t>(next.indexCount),
                     oldIndices) ||
         (next.clipped && !Near(next.clip, old.clip, tolerance))) {
-        return whole();
+        whole();
+        return;
     }
     next.clip = old.clip;
     Vertex* nextCorners = vertices.data() + next.firstVertex;
@@ -287,16 +259,18 @@ PixelRect DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& show
     }
     if (!any) {
         std::copy_n(oldCorners, next.vertexCount, nextCorners);
-        return {};
+        return;
     }
     const int* triangle = indices.data() + next.firstIndex;
     // The first triangle picks how finely the command's pictures are sampled, for all of it.
     if (changed_[triangle[0]] != 0 || changed_[triangle[1]] != 0 || changed_[triangle[2]] != 0) {
-        return whole();
+        whole();
+        return;
     }
     // A triangle with a changed corner is drawn again: it lies within the bounds of its old
     // corners and its new ones together.
-    PixelRect damage;
+    const PixelRect reach =
+        next.clipped ? output.Pixels().Intersect(output.Cover(next.clip)) : output.Pixels();
     for (std::size_t t = 0; t + 2 < next.indexCount; t += 3, triangle += 3) {
         if (changed_[triangle[0]] == 0 && changed_[triangle[1]] == 0 &&
             changed_[triangle[2]] == 0) {
@@ -307,15 +281,13 @@ PixelRect DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& show
             bounds.Add(nextCorners[triangle[corner]].position);
             bounds.Add(oldCorners[triangle[corner]].position);
         }
-        damage = damage.Union(bounds.Cover(output));
+        damage.Add(bounds.Cover(output).Intersect(reach));
     }
     for (std::size_t i = 0; i < next.vertexCount; ++i) {
         if (changed_[i] == 0) {
             nextCorners[i] = oldCorners[i];
         }
     }
-    const PixelRect reach = damage.Intersect(output.Pixels());
-    return next.clipped ? reach.Intersect(output.Cover(next.clip)) : reach;
 }
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Base/Math.h"
+#include "Platform/Render/Damage.h"
 
 namespace Platform {
 
@@ -31,23 +32,6 @@ struct Vertex {
     Color color;
     Vector2 uv;
     constexpr bool operator==(const Vertex&) const = default;
-};
-
-// A rectangle of whole output pixels, x and y from the top left.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    // The smallest rectangle of whole pixels that holds the corners (top left, bottom right).
-    static PixelRect Covering(float left, float top, float right, float bottom);
-    bool Empty() const { return width <= 0 || height <= 0; }
-    long long Area() const { return Empty() ? 0 : static_cast<long long>(width) * height; }
-    PixelRect Intersect(PixelRect other) const;
-    // The smallest rectangle that holds both; an empty one adds nothing.
-    PixelRect Union(PixelRect other) const;
-    bool operator==(const PixelRect&) const = default;
 };
 
 // Where the emulated screen lands in the output: output pixels per screen pixel, and the
@@ -109,16 +93,15 @@ public:
     // Answers the output pixels the visible changes touch, where they were and where they go
     // (empty when nothing changed that can be seen), or none when the whole screen must be
     // drawn (a new clear colour).
-    std::optional<PixelRect> KeepWhatLooksShown(const DrawList& shown, const OutputBox& output,
-                                                float tolerance);
+    std::optional<Damage> KeepWhatLooksShown(const DrawList& shown, const OutputBox& output,
+                                             float tolerance);
 
 private:
-    // The damage of a command of this list against its partner on show, the same picture drawn
-    // the same way: none where it looks the same, the triangles with a corner that changed, or
-    // the whole command where its shape, clip or level of detail changed.
-    PixelRect KeepWhatLooksShown(std::size_t command, const DrawList& shown,
-                                 std::size_t shownCommand, const OutputBox& output,
-                                 float tolerance);
+    // Adds the damage of a command of this list against its partner on show, the same picture
+    // drawn the same way: none where it looks the same, the triangles with a corner that
+    // changed, or the whole command where its shape, clip or level of detail changed.
+    void KeepWhatLooksShown(std::size_t command, const DrawList& shown, std::size_t shownCommand,
+                            const OutputBox& output, float tolerance, Damage& damage);
 
     std::vector<char> changed_;  // per corner of the command being compared; kept for its memory
 };

@@ -346,12 +346,16 @@ PixelRect Renderer::OutputPixels() const {
 bool Renderer::DrawFrame(Color clear) {
     Record(clear, window_ != nullptr ? WindowOutput() : ScreenOutput());
     const PixelRect whole = OutputPixels();
-    std::optional<PixelRect> changed;
+    Damage changed;
+    changed.Add(whole);
     if (shownValid_ && output_ == shownOutput_) {
-        changed = frame_.KeepWhatLooksShown(shown_, output_, VisibleMove / output_.scale);
+        const std::optional<Damage> seen =
+            frame_.KeepWhatLooksShown(shown_, output_, VisibleMove / output_.scale);
+        if (seen) {
+            changed = seen->Within(whole);
+        }
     }
-    changed = changed ? changed->Intersect(whole) : whole;
-    if (changed->Empty()) {
+    if (changed.Empty()) {
         return false;
     }
     std::swap(frame_, shown_);
@@ -360,15 +364,20 @@ bool Renderer::DrawFrame(Color clear) {
     // out of date and is drawn whole when the next smaller change comes.
     const bool keeps = KeepsFrame();
     drawnStraight_ =
-        window_ != nullptr && (target_ == nullptr || 2 * changed->Area() > whole.Area());
-    const PixelRect damage = keeps && !drawnStraight_ ? *changed : whole;
+        window_ != nullptr && (target_ == nullptr || 2 * changed.Area() > whole.Area());
+    if (!keeps || drawnStraight_) {
+        changed = Damage();
+        changed.Add(whole);
+    }
     SDL_SetRenderTarget(backend_, drawnStraight_ ? nullptr : target_);
-    Replay(shown_, output_, damage);
+    for (const PixelRect& rect : changed.rects()) {
+        Replay(shown_, output_, rect);
+    }
     SDL_SetRenderTarget(backend_, nullptr);
     targetHolds_ = !drawnStraight_;
     shownOutput_ = output_;
     shownValid_ = true;
-    lastDamage_ = damage;
+    lastDamage_ = changed;
     ++drawnFrames_;
     return true;
 }
@@ -410,15 +419,26 @@ void Renderer::Replay(const DrawList& list, const OutputBox& output, PixelRect d
     const PixelRect box = output.Pixels();
     const PixelRect screen = box.Intersect(damage);
     const auto sdlRect = [](PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; };
-    SDL_Rect cut = sdlRect(damage);
+    const SDL_Rect cut = sdlRect(damage);
     SDL_RenderSetClipRect(backend_, &cut);
     SDL_SetRenderDrawBlendMode(backend_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
-    SDL_RenderFillRect(backend_, &cut);  // the letterbox's bars
+    // Clearing is far cheaper than filling, but it ignores the clip: only for the whole output.
+    const bool everything = damage == OutputPixels();
+    const bool bars = !(screen == damage);
+    const auto fill = [&](const SDL_Rect& rect, bool whole) {
+        if (whole) {
+            SDL_RenderClear(backend_);
+        } else {
+            SDL_RenderFillRect(backend_, &rect);
+        }
+    };
+    if (bars) {
+        SDL_SetRenderDrawColor(backend_, 0, 0, 0, 255);
+        fill(cut, everything);
+    }
     const auto clear = list.clear.ToBytes();
     SDL_SetRenderDrawColor(backend_, clear[0], clear[1], clear[2], clear[3]);
-    const SDL_Rect clearRect = sdlRect(screen);
-    SDL_RenderFillRect(backend_, &clearRect);
+    fill(sdlRect(screen), everything && !bars);
 
     std::vector<SDL_Vertex> vertices;
     for (const DrawList::Command& command : list.commands) {

@@ -90,7 +90,7 @@ public:
     void LoseTarget();
     // How many frames were drawn so far, and the output pixels the last one drew.
     long long drawnFrames() const { return drawnFrames_; }
-    PixelRect LastDamage() const { return lastDamage_; }
+    const Damage& LastDamage() const { return lastDamage_; }
     // The output's size in pixels: the window's drawable, or the phone screen offscreen.
     PixelRect OutputPixels() const;
 
@@ -147,7 +147,7 @@ private:
     bool targetHolds_ = false;    // the frame store holds the frame on show
     bool targetRefused_ = false;  // the backend cannot draw to a texture: whole frames straight
     bool drawnStraight_ = false;  // the last frame went straight to the window
-    PixelRect lastDamage_;
+    Damage lastDamage_;
     long long drawnFrames_ = 0;
 };
 

@@ -228,6 +228,10 @@ TEST_F(DesktopWindowInput, ASmallChangeIsDrawnOverTheKeptFrame) {
     EXPECT_EQ(ShownPixel(renderer, 10, 640), (Testing::Rgba{0, 0, 0, 255})) << "a bar";
 }
 
+bool DrewWhole(const Renderer& renderer) {
+    return renderer.LastDamage().rects() == std::vector<PixelRect>{renderer.OutputPixels()};
+}
+
 TEST_F(DesktopWindowInput, AFrameStoreTheBackendLostIsDrawnWhole) {
     std::vector<std::uint8_t> red{255, 0, 0, 255};
     const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
@@ -239,7 +243,7 @@ TEST_F(DesktopWindowInput, AFrameStoreTheBackendLostIsDrawnWhole) {
     std::vector<bool> whole;  // per frame: whether it drew the whole window
     const auto moveTo = [&](float to, Uint32 event) {
         return [&, to, event] {
-            whole.push_back(renderer.LastDamage() == renderer.OutputPixels());
+            whole.push_back(DrewWhole(renderer));
             left = to;
             if (event != 0) {
                 SDL_Event lost{};
@@ -251,7 +255,7 @@ TEST_F(DesktopWindowInput, AFrameStoreTheBackendLostIsDrawnWhole) {
     RunFrames({[] {}, moveTo(100, 0), moveTo(200, 0), moveTo(300, SDL_RENDER_TARGETS_RESET),
                moveTo(400, 0), moveTo(500, 0), moveTo(600, SDL_RENDER_DEVICE_RESET), moveTo(700, 0),
                moveTo(800, 0)});
-    whole.push_back(renderer.LastDamage() == renderer.OutputPixels());
+    whole.push_back(DrewWhole(renderer));
     // Whole frames go straight to the window, so the store is filled by the one after them.
     const std::vector<bool> expected{true, true, false, true, true, false, true, true, false};
     EXPECT_EQ(whole, expected);

@@ -166,35 +166,44 @@ TEST_F(VisibleChange, OnlyThePixelsOfWhatChangedAreDrawnAgain) {
     struct Case {
         const char* what;
         std::function<void()> change;
-        PixelRect damage;
+        std::vector<PixelRect> damage;
     };
     const Case cases[] = {
         {"a sprite moved ten pixels: its old place and its new one",
          [this] {
              tile->transform().SetPosition({0.1f, 0.0f, 0.0f});
          },
-         Pixels(490, 910, 110, 100)},
-        {"a sprite faded where it stands", [this] { tile->color.a = 0.5f; },
-         Pixels(500, 910, 100, 100)},
+         {Pixels(490, 910, 110, 100)}},
+        {"a sprite faded where it stands",
+         [this] { tile->color.a = 0.5f; },
+         {Pixels(500, 910, 100, 100)}},
         {"an item moved inside its viewport: no further than the viewport",
          [this] {
              RectTransform::Of(item->gameObject()).SetAnchoredPosition({-100, 50});
          },
-         Pixels(700, 150, 150, 100)},
+         {Pixels(700, 150, 150, 100)}},
         {"the viewport moved: what it shows of the item, before and after",
          [this] {
              RectTransform::Of(*viewport).SetAnchoredPosition({680, 100});
          },
-         Pixels(680, 150, 120, 100)},
+         {Pixels(680, 150, 120, 100)}},
         {"an object switched off: where it was drawn",
-         [this] { ring->gameObject().SetActive(false); }, Pixels(550, 549, 150, 151)},
-        {"the window exposed: the whole screen", [this] { renderer->Invalidate(); },
-         Pixels(0, 0, 1080, 1920)},
+         [this] { ring->gameObject().SetActive(false); },
+         {Pixels(550, 549, 150, 151)}},
+        {"two changes far apart: each of them, not what lies between",
+         [this] {
+             tile->color.a = 1.0f;
+             item->color = {1, 0, 0, 1};
+         },
+         {Pixels(500, 910, 100, 100), Pixels(680, 150, 100, 100)}},
+        {"the window exposed: the whole screen",
+         [this] { renderer->Invalidate(); },
+         {Pixels(0, 0, 1080, 1920)}},
     };
     for (const Case& c : cases) {
         c.change();
         EXPECT_EQ(DrawnOver(1), 1) << c.what;
-        EXPECT_EQ(renderer->LastDamage(), c.damage) << c.what;
+        EXPECT_EQ(renderer->LastDamage().rects(), c.damage) << c.what;
     }
 }
 
@@ -230,6 +239,11 @@ TEST_F(VisibleChange, AfterPartialRedrawsThePictureIsThatOfAFullRedraw) {
          [this] {
              RectTransform::Of(*viewport).SetAnchoredPosition({650, 180});
          }},
+        {"the sprite and the item changing together",
+         [this] {
+             tile->color = {0.2f, 1, 0.5f, 1};
+             item->color = {1, 0, 1, 1};
+         }},
         {"the ring switched off", [this] { ring->gameObject().SetActive(false); }},
         {"the ring switched on again", [this] { ring->gameObject().SetActive(true); }},
         {"a new label between the others",
@@ -239,13 +253,12 @@ TEST_F(VisibleChange, AfterPartialRedrawsThePictureIsThatOfAFullRedraw) {
              toast->transform().SetSiblingIndex(1);
          }},
     };
-    const std::size_t wholeScreen = 1080u * 1920u;
+    const long long wholeScreen = 1080 * 1920;
     for (const Case& c : cases) {
         c.change();
         ASSERT_EQ(DrawnOver(1), 1) << c.what;
-        const PixelRect damage = renderer->LastDamage();
-        EXPECT_LT(static_cast<std::size_t>(damage.width) * damage.height, wholeScreen / 4)
-            << c.what << ": drawn again in part, " << damage;
+        EXPECT_LT(renderer->LastDamage().Area(), wholeScreen / 4)
+            << c.what << ": drawn again in part, within " << renderer->LastDamage().Bounds();
         EXPECT_EQ(PixelsUnlikeAWholeRedraw(), "") << c.what;
     }
 }
