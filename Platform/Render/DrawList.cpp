@@ -44,6 +44,10 @@ struct Bounds {
         bottom = std::min(bottom, p.y);
         top = std::max(top, p.y);
     }
+    bool Overlaps(const Bounds& other) const {
+        return right >= left && other.right >= other.left && left <= other.right &&
+               other.left <= right && bottom <= other.top && other.bottom <= top;
+    }
     PixelRect Cover(const OutputBox& output) const {
         if (right < left) {
             return {};
@@ -98,6 +102,82 @@ void DrawList::Add(const std::shared_ptr<const Texture>& texture, DrawState stat
     }
     command.vertexCount += added.size();
     command.indexCount += addedIndices.size();
+}
+
+void DrawList::Batch() {
+    if (commands.size() < 3) {
+        return;
+    }
+    std::vector<Bounds> reach(commands.size());
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        for (std::size_t i = 0; i < commands[c].vertexCount; ++i) {
+            reach[c].Add(vertices[commands[c].firstVertex + i].position);
+        }
+    }
+    // Each group is drawn where its first command was; a command joins the latest group of its
+    // kind when it overlaps nothing drawn after that group, else it starts a group of its own.
+    // Touching bounds count as overlapping, and the search gives up after a few hundred
+    // bounds, so a crowded frame costs little and stays as recorded.
+    constexpr int MostBoundsTried = 256;
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        const Command& command = commands[c];
+        std::optional<std::size_t> target;
+        int tried = 0;
+        for (std::size_t g = groups.size(); g-- > 0 && tried <= MostBoundsTried;) {
+            const Command& kind = commands[groups[g].front()];
+            if (kind.texture == command.texture && kind.state == command.state &&
+                kind.clipped == command.clipped && kind.clip == command.clip) {
+                target = g;
+                break;
+            }
+            const bool blocked =
+                std::any_of(groups[g].begin(), groups[g].end(), [&](std::size_t member) {
+                    ++tried;
+                    return reach[member].Overlaps(reach[c]);
+                });
+            if (blocked) {
+                break;
+            }
+        }
+        if (target) {
+            groups[*target].push_back(c);
+        } else {
+            groups.push_back({c});
+        }
+    }
+    if (groups.size() == commands.size()) {
+        return;
+    }
+    std::vector<Command> batched;
+    std::vector<Vertex> batchedVertices;
+    std::vector<int> batchedIndices;
+    batched.reserve(groups.size());
+    batchedVertices.reserve(vertices.size());
+    batchedIndices.reserve(indices.size());
+    for (const std::vector<std::size_t>& group : groups) {
+        Command merged = commands[group.front()];
+        merged.firstVertex = batchedVertices.size();
+        merged.firstIndex = batchedIndices.size();
+        merged.vertexCount = 0;
+        merged.indexCount = 0;
+        for (const std::size_t member : group) {
+            const Command& part = commands[member];
+            const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(part.firstVertex);
+            batchedVertices.insert(batchedVertices.end(), first,
+                                   first + static_cast<std::ptrdiff_t>(part.vertexCount));
+            for (std::size_t i = 0; i < part.indexCount; ++i) {
+                batchedIndices.push_back(indices[part.firstIndex + i] +
+                                         static_cast<int>(merged.vertexCount));
+            }
+            merged.vertexCount += part.vertexCount;
+            merged.indexCount += part.indexCount;
+        }
+        batched.push_back(std::move(merged));
+    }
+    commands.swap(batched);
+    vertices.swap(batchedVertices);
+    indices.swap(batchedIndices);
 }
 
 PixelRect DrawList::Footprint(const Command& command, const OutputBox& output) const {

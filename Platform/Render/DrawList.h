@@ -77,6 +77,12 @@ public:
              std::optional<Rect> clip, std::span<const Vertex> vertices,
              std::span<const int> indices);
 
+    // Gathers the commands of one picture, state and clip into one where the draws between
+    // them do not overlap, so the same pixels come out of fewer texture switches. A board draws
+    // each tile's picture in turn: drawn as they come, every tile would switch the texture, and
+    // a software GPU keeps a copy of its texture state for every switch in a frame.
+    void Batch();
+
     // The output pixels a command can touch: its corners' bounds cut to its clip and the screen.
     PixelRect Footprint(const Command& command, const OutputBox& output) const;
 

@@ -330,6 +330,7 @@ void Renderer::Record(Color clear, OutputBox output) {
         clipStack_.clear();
     }
     current = nullptr;
+    frame_.Batch();
 }
 
 PixelRect Renderer::OutputPixels() const {
