@@ -241,11 +241,14 @@ void DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& shown,
         damage.Add(Footprint(next, output));
         damage.Add(shown.Footprint(old, output));
     };
+    if (next.clipped && !Near(next.clip, old.clip, tolerance)) {
+        whole();
+        return;
+    }
     if (next.vertexCount != old.vertexCount || next.indexCount != old.indexCount ||
         !std::equal(nextIndices, nextIndices + static_cast<std::ptrdiff_t>(next.indexCount),
-                    oldIndices) ||
-        (next.clipped && !Near(next.clip, old.clip, tolerance))) {
-        whole();
+                    oldIndices)) {
+        AddReshaped(command, shown, shownCommand, output, damage);
         return;
     }
     next.clip = old.clip;
@@ -288,6 +291,57 @@ void DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& shown,
             nextCorners[i] = oldCorners[i];
         }
     }
+}
+
+void DrawList::AddReshaped(std::size_t command, const DrawList& shown, std::size_t shownCommand,
+                           const OutputBox& output, Damage& damage) const {
+    const Command& next = commands[command];
+    const Command& old = shown.commands[shownCommand];
+    const auto corner = [](const DrawList& list, const Command& c, std::size_t t, int k) {
+        return list.vertices[c.firstVertex +
+                             static_cast<std::size_t>(list.indices[c.firstIndex + t * 3 + k])];
+    };
+    // Nothing of the shown numbers is kept here, so only a triangle that is exactly the same
+    // pairs up.
+    const auto same = [&](std::size_t mine, std::size_t theirs) {
+        for (int k = 0; k < 3; ++k) {
+            if (!(corner(*this, next, mine, k) == corner(shown, old, theirs, k))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::size_t nextTriangles = next.indexCount / 3;
+    const std::size_t oldTriangles = old.indexCount / 3;
+    std::size_t front = 0;
+    while (front < nextTriangles && front < oldTriangles && same(front, front)) {
+        ++front;
+    }
+    const bool clipMoved = next.clipped && !(next.clip == old.clip);
+    if (front == 0 || clipMoved) {
+        // The first triangle picks how finely the pictures are sampled, for all of them.
+        damage.Add(Footprint(next, output));
+        damage.Add(shown.Footprint(old, output));
+        return;
+    }
+    std::size_t back = 0;
+    while (front + back < nextTriangles && front + back < oldTriangles &&
+           same(nextTriangles - 1 - back, oldTriangles - 1 - back)) {
+        ++back;
+    }
+    const PixelRect reach =
+        next.clipped ? output.Pixels().Intersect(output.Cover(next.clip)) : output.Pixels();
+    const auto addTriangles = [&](const DrawList& list, const Command& c, std::size_t count) {
+        for (std::size_t t = front; t + back < count; ++t) {
+            Bounds bounds;
+            for (int k = 0; k < 3; ++k) {
+                bounds.Add(corner(list, c, t, k).position);
+            }
+            damage.Add(bounds.Cover(output).Intersect(reach));
+        }
+    };
+    addTriangles(*this, next, nextTriangles);
+    addTriangles(shown, old, oldTriangles);
 }
 
 }  // namespace Platform

@@ -103,6 +103,12 @@ private:
     void KeepWhatLooksShown(std::size_t command, const DrawList& shown, std::size_t shownCommand,
                             const OutputBox& output, float tolerance, Damage& damage);
 
+    // The damage of a command that gained or lost triangles (a tile gone from a batch of one
+    // picture): its triangles pair up from both ends while they are exactly the same, and the
+    // rest is drawn again where it was and where it goes.
+    void AddReshaped(std::size_t command, const DrawList& shown, std::size_t shownCommand,
+                     const OutputBox& output, Damage& damage) const;
+
     std::vector<char> changed_;  // per corner of the command being compared; kept for its memory
 };
 

@@ -54,6 +54,13 @@ protected:
         return renderer->drawnFrames() - before;
     }
 
+    // Another sprite of the tile's picture: drawn in one batch with it.
+    void AddTwin(Vector3 at) {
+        twin = GameObject::Create("Twin")->AddComponent<SpriteRenderer>();
+        twin->sprite = tile->sprite;
+        twin->transform().SetPosition(at);
+    }
+
     // Compares the picture on show with the current frame drawn whole by a new renderer:
     // empty when they agree to the byte, else how many pixels differ and where the first is.
     std::string PixelsUnlikeAWholeRedraw() {
@@ -81,6 +88,7 @@ protected:
     BuildData data;
     std::unique_ptr<Renderer> renderer;
     SpriteRenderer* tile = nullptr;
+    SpriteRenderer* twin = nullptr;
     Text* label = nullptr;
     Image* ring = nullptr;
     GameObject* viewport = nullptr;  // cuts what is drawn under it, like a scroll view
@@ -187,6 +195,14 @@ TEST_F(VisibleChange, OnlyThePixelsOfWhatChangedAreDrawnAgain) {
              RectTransform::Of(*viewport).SetAnchoredPosition({680, 100});
          },
          {Pixels(680, 150, 120, 100)}},
+        {"a second sprite of the same picture, far off: only where it is",
+         [this] {
+             AddTwin({-3.0f, 0.0f, 0.0f});
+         },
+         {Pixels(190, 910, 100, 100)}},
+        {"the second sprite switched off: only where it was",
+         [this] { GameObject::Find("Twin")->SetActive(false); },
+         {Pixels(190, 910, 100, 100)}},
         {"an object switched off: where it was drawn",
          [this] { ring->gameObject().SetActive(false); },
          {Pixels(550, 549, 150, 151)}},
@@ -244,6 +260,18 @@ TEST_F(VisibleChange, AfterPartialRedrawsThePictureIsThatOfAFullRedraw) {
              tile->color = {0.2f, 1, 0.5f, 1};
              item->color = {1, 0, 1, 1};
          }},
+        {"a second sprite of the same picture",
+         [this] {
+             AddTwin({-2.5f, 1.0f, 0.0f});
+         }},
+        {"the second sprite moved",
+         [this] {
+             twin->transform().SetPosition({-2.0f, 1.2f, 0.0f});
+         }},
+        {"the second sprite switched off", [this] { twin->gameObject().SetActive(false); }},
+        {"the second sprite switched on again", [this] { twin->gameObject().SetActive(true); }},
+        {"the first sprite switched off", [this] { tile->gameObject().SetActive(false); }},
+        {"the first sprite switched on again", [this] { tile->gameObject().SetActive(true); }},
         {"the ring switched off", [this] { ring->gameObject().SetActive(false); }},
         {"the ring switched on again", [this] { ring->gameObject().SetActive(true); }},
         {"a new label between the others",
