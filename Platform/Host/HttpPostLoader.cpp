@@ -15,18 +15,32 @@ HttpPostLoader::HttpPostLoader(std::vector<std::string> candidates)
 
 HttpPostLoader& HttpPostLoader::Program() {
     static HttpPostLoader loader([] {
-        std::vector<std::string> candidates;
+        std::filesystem::path folder;
         if (char* base = SDL_GetBasePath()) {
-            const std::filesystem::path folder(base);
+            folder = base;
             SDL_free(base);
-            candidates.push_back((folder / TESSEL_HTTP_MODULE_NAME).string());
-            candidates.push_back(
-                (folder / TESSEL_HTTP_MODULE_INSTALLED).lexically_normal().string());
         }
-        candidates.push_back(TESSEL_HTTP_MODULE_BUILT);
-        return candidates;
+        return ProgramCandidates(folder);
     }());
     return loader;
+}
+
+std::vector<std::string> HttpPostLoader::ProgramCandidates(
+    const std::filesystem::path& programFolder) {
+    std::vector<std::string> candidates;
+    if (programFolder.empty()) {
+        return candidates;
+    }
+    candidates.push_back((programFolder / TESSEL_HTTP_MODULE_NAME).string());
+    candidates.push_back(
+        (programFolder / TESSEL_HTTP_MODULE_INSTALLED).lexically_normal().string());
+    const std::filesystem::path built(TESSEL_HTTP_MODULE_BUILT);
+    const std::filesystem::path inBuild =
+        programFolder.lexically_normal().lexically_relative(built.parent_path());
+    if (!inBuild.empty() && *inBuild.begin() != "..") {
+        candidates.push_back(built.string());
+    }
+    return candidates;
 }
 
 TesselHttpPostFunction HttpPostLoader::Entry() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     // The program's own module: beside the program (a game unpacked in one folder), then where
     // an install puts it relative to the program, else the build's.
     static HttpPostLoader& Program();
+    // Where a program in `programFolder` looks for its module. The build's own module is a
+    // candidate only for a program inside the build tree (its tests): an installed game never
+    // loads code from the fixed path of a build folder, which anyone may own on another machine.
+    static std::vector<std::string> ProgramCandidates(const std::filesystem::path& programFolder);
 
     // origin "scheme://host[:port]", path "/...". Safe from any thread.
     HttpPost::Reply Post(const std::string& origin, const std::string& path,

@@ -10,45 +10,12 @@
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Audio/Mixer.h"
 #include "Platform/Audio/SoundStream.h"
+#include "WavBytes.h"
 
 namespace Platform {
 namespace {
 
-// A WAV of 16-bit samples in memory.
-std::vector<std::uint8_t> Wav(int rate, int channels, const std::vector<std::int16_t>& samples) {
-    std::vector<std::uint8_t> out;
-    auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        }
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    text("RIFF");
-    u32(36 + 12 + bytes);
-    text("WAVE");
-    text("LIST");  // a chunk of its own before the format, as editors write them
-    u32(4);
-    text("INFO");
-    text("fmt ");
-    u32(16);
-    u16(1);
-    u16(static_cast<std::uint16_t>(channels));
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate * channels * 2));
-    u16(static_cast<std::uint16_t>(channels * 2));
-    u16(16);
-    text("data");
-    u32(bytes);
-    for (std::int16_t sample : samples) {
-        u16(static_cast<std::uint16_t>(sample));
-    }
-    return out;
-}
+using Testing::WavBytes;
 
 std::unique_ptr<SoundStream> Stream(std::vector<std::uint8_t> bytes) {
     auto kept = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
@@ -94,7 +61,8 @@ TEST_F(MixerSum, EffectsScaleByTheEffectsVolumeAndMusicByItsOwn) {
     Mixer::SetEffectsVolume(0.5f);
     ASSERT_TRUE(Mixer::PlayEffect(Constant(1000, 4), 1.0f));
     ASSERT_TRUE(Mixer::PlayEffect(Constant(1000, 2), 0.5f));
-    Mixer::PlayMusic(Stream(Wav(MixFormat::Rate, 2, std::vector<std::int16_t>(6, 2000))), false);
+    Mixer::PlayMusic(Stream(WavBytes(MixFormat::Rate, 2, std::vector<std::int16_t>(6, 2000))),
+                     false);
     // 1000 at 0.5, 1000 at 0.25 for two frames, and three frames of music untouched by the
     // effects volume.
     const std::vector<std::int16_t> expected = {2750, 2750, 2750, 2750, 2500, 2500, 500, 500};
@@ -112,21 +80,21 @@ TEST_F(MixerSum, EveryVoiceBusyRefusesTheNextEffect) {
 }
 
 TEST_F(MixerSum, LoopedMusicStartsAgainAtItsEndAndAnEmptyPieceEnds) {
-    Mixer::PlayMusic(Stream(Wav(MixFormat::Rate, 2, {100, 100, 200, 200, 300, 300})), true);
+    Mixer::PlayMusic(Stream(WavBytes(MixFormat::Rate, 2, {100, 100, 200, 200, 300, 300})), true);
     const std::vector<std::int16_t> mix = Mixed(7);
     const std::vector<std::int16_t> expected = {100, 100, 200, 200, 300, 300, 100,
                                                 100, 200, 200, 300, 300, 100, 100};
     EXPECT_EQ(mix, expected);
     EXPECT_TRUE(Mixer::MusicPlaying());
 
-    Mixer::PlayMusic(Stream(Wav(MixFormat::Rate, 2, {})), true);
+    Mixer::PlayMusic(Stream(WavBytes(MixFormat::Rate, 2, {})), true);
     Mixed(4);
     EXPECT_FALSE(Mixer::MusicPlaying());
 }
 
 TEST(SoundStream, AMonoWavOfAnotherRateComesOutInTheMixFormat) {
     std::unique_ptr<SoundStream> stream =
-        Stream(Wav(MixFormat::Rate / 2, 1, std::vector<std::int16_t>(1000, 3000)));
+        Stream(WavBytes(MixFormat::Rate / 2, 1, std::vector<std::int16_t>(1000, 3000)));
     const std::vector<std::uint8_t> all = stream->ReadAll();
     // Twice the frames, each with both channels, to the last one.
     EXPECT_EQ(all.size() / MixFormat::FrameBytes, 2000u);
@@ -143,7 +111,7 @@ TEST(SoundStream, AMonoWavOfAnotherRateComesOutInTheMixFormat) {
 }
 
 TEST(SoundStream, BytesThatAreNoSoundItKnowsAreRefusedWithTheReason) {
-    const std::vector<std::uint8_t> wav = Wav(MixFormat::Rate, 2, {1, 2});
+    const std::vector<std::uint8_t> wav = WavBytes(MixFormat::Rate, 2, {1, 2});
     std::vector<std::uint8_t> adpcm = wav;
     adpcm[32] = 2;  // the format chunk's encoding
     struct Case {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,24 @@ TEST(HttpPostLoader, TheFirstCandidateThatLoadsServes) {
     EXPECT_FALSE(reply.body.empty()) << "no answer needs its reason";
     EXPECT_THAT(reply.body, Not(HasSubstr("cannot be loaded")));
     EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST(HttpPostLoader, OnlyAProgramInsideTheBuildTreeLoadsTheBuildsModule) {
+    const std::filesystem::path build =
+        std::filesystem::path(TESSEL_HTTP_MODULE_BUILT).parent_path();
+    using testing::Contains;
+    EXPECT_THAT(HttpPostLoader::ProgramCandidates(build / "tests/"),
+                Contains(std::string(TESSEL_HTTP_MODULE_BUILT)));
+    EXPECT_THAT(HttpPostLoader::ProgramCandidates(build),
+                Contains(std::string(TESSEL_HTTP_MODULE_BUILT)));
+    for (const std::filesystem::path& elsewhere :
+         {std::filesystem::path("/usr/bin/"), build.parent_path() / "other/",
+          build / "../outside/"}) {
+        const std::vector<std::string> candidates = HttpPostLoader::ProgramCandidates(elsewhere);
+        EXPECT_THAT(candidates, Not(Contains(std::string(TESSEL_HTTP_MODULE_BUILT)))) << elsewhere;
+        EXPECT_EQ(candidates.size(), 2u)
+            << elsewhere << ": beside it, and where an install puts it";
+    }
 }
 
 }  // namespace
