@@ -1,0 +1,236 @@
+"""The web game in a real browser: its folder served on the loopback, and Debian's chromium,
+headless, driven through chromedriver with a phone's viewport and touch.
+
+Shared by the browser tests and the web bench.
+"""
+
+import base64
+import contextlib
+import functools
+import http.server
+import os
+import shutil
+import signal
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.remote.remote_connection import RemoteConnection
+
+# A phone of 1080x2340 pixels, the desktop's default screen, so a screenshot of the page and one
+# of the desktop program can be laid side by side.
+PHONE = {"width": 360, "height": 780, "pixelRatio": 3.0, "touch": True}
+PHONE_AGENT = (
+    "Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 "
+    "(KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36"
+)
+CHROMIUM_FLAGS = [
+    "--headless=new",
+    "--disable-gpu",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--no-first-run",
+    "--disable-quic",
+]
+
+
+class Failure(Exception):
+    """What a test saw go wrong, in a sentence."""
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".data": "application/octet-stream",
+        ".webmanifest": "application/manifest+json",
+    }
+
+    def log_message(self, format, *args):
+        pass
+
+
+@contextlib.contextmanager
+def served(folder, requested=None):
+    """Serves `folder` on 127.0.0.1 on a free port; yields the address of its index. The paths
+    asked for are added to the list `requested`, when given."""
+
+    class Handler(_QuietHandler):
+        def do_GET(self):
+            if requested is not None:
+                requested.append(self.path)
+            super().do_GET()
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+    server.daemon_threads = True
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def _program(env_name, name):
+    path = os.environ.get(env_name) or shutil.which(name)
+    if not path:
+        raise Failure(f"{name} not found: install it, or name it in ${env_name}")
+    return path
+
+
+class Browser:
+    """One headless chromium on a fresh profile; `close()` ends it and everything it started."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="tessel-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = _program("CHROMIUM", "chromium")
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        options.add_argument(f"--user-data-dir={self.profile}")
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.add_experimental_option(
+            "mobileEmulation", {"deviceMetrics": PHONE, "userAgent": PHONE_AGENT}
+        )
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # Its own process group, so that a hung browser can be ended with all its children.
+        self.service = Service(
+            executable_path=_program("CHROMEDRIVER", "chromedriver"),
+            popen_kw={"start_new_session": True},
+        )
+        # No call to the driver may wait for ever on a page that stopped answering.
+        RemoteConnection.set_timeout(90)
+        self.driver = webdriver.Chrome(service=self.service, options=options)
+        self.driver.set_page_load_timeout(30)
+        self.console = []
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self.driver.quit()
+        self.kill()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def kill(self):
+        process = self.service.process
+        if process is not None:
+            with contextlib.suppress(ProcessLookupError, PermissionError):
+                os.killpg(process.pid, signal.SIGKILL)
+
+    def driver_pid(self):
+        return self.service.process.pid
+
+    # --- the page -----------------------------------------------------------------------------
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def evaluate(self, expression):
+        return self.driver.execute_script(f"return ({expression});")
+
+    def wait_until(self, probe, seconds, what):
+        """Calls `probe` until it returns something true; fails saying `what` did not happen."""
+        deadline = time.monotonic() + seconds
+        while True:
+            value = probe()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise Failure(f"{what} within {seconds} s")
+            time.sleep(0.1)
+
+    def dump(self):
+        return self.driver.execute_script(
+            "return window.tessel && window.tessel.dump ? window.tessel.dump() : null;"
+        )
+
+    def started(self, seconds=30):
+        """Waits for the game's first scene; returns its dump."""
+        return self.wait_until(self.dump, seconds, "the game showed no scene")
+
+    def script(self, text, seconds=30):
+        """Plays input-script lines on the page; returns None, or the message it was refused with."""
+        self.driver.set_script_timeout(seconds)
+        try:
+            return self.driver.execute_async_script(
+                """
+                const [text, done] = arguments;
+                window.tessel.script(text).then(
+                    () => done(null),
+                    (e) => done(String(e && e.message !== undefined ? e.message : e)));
+                """,
+                text,
+            )
+        except TimeoutException:
+            raise Failure(f"the script {text!r} did not end within {seconds} s") from None
+
+    def frames(self, count):
+        """Lets `count` animation frames pass in the page."""
+        self.driver.set_script_timeout(30)
+        self.driver.execute_async_script(
+            """
+            let [left, done] = arguments;
+            const step = () => (--left <= 0 ? done() : requestAnimationFrame(step));
+            requestAnimationFrame(step);
+            """,
+            count,
+        )
+
+    def drain_console(self):
+        """The console lines since the last call, also kept in `console`."""
+        lines = self.driver.get_log("browser")
+        self.console.extend(lines)
+        return lines
+
+    # --- the phone screen ---------------------------------------------------------------------
+
+    def canvas_rect(self):
+        return self.driver.execute_script(
+            """
+            const canvas = document.querySelector('canvas');
+            if (!canvas) return null;
+            const r = canvas.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];
+            """
+        )
+
+    def to_css(self, dump, point):
+        """A point of the phone screen in CSS pixels of the page, through the game's letterbox."""
+        rect = self.canvas_rect()
+        if rect is None:
+            raise Failure("the page has no canvas")
+        left, top, width, height = rect
+        screen_w, screen_h = dump["screenSize"]
+        scale = min(width / screen_w, height / screen_h)
+        x = left + (width - screen_w * scale) / 2 + point[0] * scale
+        y = top + (height - screen_h * scale) / 2 + point[1] * scale
+        return x, y
+
+    def touch(self, x, y):
+        """A finger down at a CSS point for a few frames, then up: input as a phone's screen sends it."""
+        self.driver.execute_cdp_cmd(
+            "Input.dispatchTouchEvent",
+            {"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 0}]},
+        )
+        self.frames(3)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.frames(2)
+
+    def screenshot(self, rect, scale):
+        """The page's pixels inside a CSS rectangle, `scale` device pixels a CSS pixel, as PNG bytes."""
+        left, top, width, height = rect
+        shot = self.driver.execute_cdp_cmd(
+            "Page.captureScreenshot",
+            {
+                "format": "png",
+                "clip": {"x": left, "y": top, "width": width, "height": height,
+                         "scale": scale / PHONE["pixelRatio"]},
+            },
+        )
+        return base64.b64decode(shot["data"])
