@@ -105,7 +105,8 @@ def desktop_window(program):
     with tempfile.TemporaryDirectory(prefix="tessel-window-") as work:
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1440x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1440x24",
+             "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         game = None
@@ -186,7 +187,8 @@ def main():
             time.sleep(SETTLE_SECONDS)
             cpu = idle_cpu(browser, args.seconds)
             rows.append(("play screen idle, CPU", f"{cpu:.1f} %",
-                         f"level {LEVEL}, all browser processes, {args.seconds:g} s", "5 % of a core"))
+                         f"level {LEVEL}, all browser processes, {args.seconds:g} s",
+                         "5 % of a core"))
 
             browser.open(url + "?lang=en&level=30&ads=auto&ad-seconds=1&seed=1")
             browser.started()

@@ -66,7 +66,8 @@ def served(folder, requested=None):
                 requested.append(self.path)
             super().do_GET()
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+    handler = functools.partial(Handler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     server.daemon_threads = True
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
@@ -155,7 +156,7 @@ class Browser:
         return self.wait_until(self.dump, seconds, "the game showed no scene")
 
     def script(self, text, seconds=30):
-        """Plays input-script lines on the page; returns None, or the message it was refused with."""
+        """Plays input-script lines on the page; returns None, or the message refusing them."""
         self.driver.set_script_timeout(seconds)
         try:
             return self.driver.execute_async_script(
@@ -190,8 +191,10 @@ class Browser:
 
     # --- the phone screen ---------------------------------------------------------------------
 
-    def canvas_rect(self):
-        return self.driver.execute_script(
+    def screen_rect(self, dump):
+        """Where the phone screen lies on the page, in CSS pixels: [left, top, width, height] of
+        the canvas, less the bars of the game's letterbox."""
+        rect = self.driver.execute_script(
             """
             const canvas = document.querySelector('canvas');
             if (!canvas) return null;
@@ -199,38 +202,34 @@ class Browser:
             return [r.left, r.top, r.width, r.height];
             """
         )
-
-    def to_css(self, dump, point):
-        """A point of the phone screen in CSS pixels of the page, through the game's letterbox."""
-        rect = self.canvas_rect()
         if rect is None:
             raise Failure("the page has no canvas")
         left, top, width, height = rect
         screen_w, screen_h = dump["screenSize"]
         scale = min(width / screen_w, height / screen_h)
-        x = left + (width - screen_w * scale) / 2 + point[0] * scale
-        y = top + (height - screen_h * scale) / 2 + point[1] * scale
-        return x, y
+        return [left + (width - screen_w * scale) / 2, top + (height - screen_h * scale) / 2,
+                screen_w * scale, screen_h * scale]
+
+    def to_css(self, dump, point):
+        """A point of the phone screen in CSS pixels of the page."""
+        left, top, width, _ = self.screen_rect(dump)
+        scale = width / dump["screenSize"][0]
+        return left + point[0] * scale, top + point[1] * scale
 
     def touch(self, x, y):
-        """A finger down at a CSS point for a few frames, then up: input as a phone's screen sends it."""
-        self.driver.execute_cdp_cmd(
-            "Input.dispatchTouchEvent",
-            {"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 0}]},
-        )
+        """A finger down on a CSS point for a few frames, then up, as a phone's screen sends it."""
+        touch = "Input.dispatchTouchEvent"
+        point = {"x": x, "y": y, "id": 0}
+        self.driver.execute_cdp_cmd(touch, {"type": "touchStart", "touchPoints": [point]})
         self.frames(3)
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.driver.execute_cdp_cmd(touch, {"type": "touchEnd", "touchPoints": []})
         self.frames(2)
 
-    def screenshot(self, rect, scale):
-        """The page's pixels inside a CSS rectangle, `scale` device pixels a CSS pixel, as PNG bytes."""
-        left, top, width, height = rect
-        shot = self.driver.execute_cdp_cmd(
-            "Page.captureScreenshot",
-            {
-                "format": "png",
-                "clip": {"x": left, "y": top, "width": width, "height": height,
-                         "scale": scale / PHONE["pixelRatio"]},
-            },
-        )
+    def screenshot(self, rect, width):
+        """What the page shows inside a CSS rectangle, as a PNG `width` pixels wide."""
+        left, top, css_width, height = rect
+        clip = {"x": left, "y": top, "width": css_width, "height": height,
+                "scale": width / css_width / PHONE["pixelRatio"]}
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot",
+                                           {"format": "png", "clip": clip})
         return base64.b64decode(shot["data"])

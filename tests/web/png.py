@@ -32,7 +32,7 @@ def decode(data):
             break
     width, height, depth, colour, _, _, interlace = header
     if depth != 8 or colour not in _CHANNELS or interlace:
-        raise ValueError(f"unsupported PNG: depth {depth}, colour type {colour}, interlace {interlace}")
+        raise ValueError(f"unsupported PNG: depth {depth}, colour {colour}, interlace {interlace}")
     step = _CHANNELS[colour]
     raw = zlib.decompress(b"".join(packed))
     stride = width * step

@@ -115,11 +115,18 @@ def desktop_home(program, screen, folder):
 class Road:
     """The tests, in the order a player walks: each leaves the page where the next one starts."""
 
-    def __init__(self, browser, url, desktop, scratch):
+    def __init__(self, browser, url, desktop, scratch, shots):
         self.browser = browser
         self.url = url
         self.desktop = desktop
         self.scratch = scratch
+        self.shots = shots
+
+    def keep(self, name, data):
+        if self.shots:
+            os.makedirs(self.shots, exist_ok=True)
+            with open(os.path.join(self.shots, name), "wb") as file:
+                file.write(data)
 
     def home_screen_is_drawn(self):
         b = self.browser
@@ -131,16 +138,11 @@ class Road:
             lambda: b.evaluate("performance.getEntriesByName('tessel-first-frame').length"),
             10, "no tessel-first-frame mark")
         b.frames(60)
-        # The phone screen at a third of its size: enough to tell the pictures apart, and quick.
-        screen = dump["screenSize"]
-        small = (screen[0] // 3, screen[1] // 3)
-        rect = b.canvas_rect()
-        scale = min(rect[2] / screen[0], rect[3] / screen[1])
-        shown = (rect[0] + (rect[2] - screen[0] * scale) / 2, rect[1] + (rect[3] - screen[1] * scale) / 2,
-                 screen[0] * scale, screen[1] * scale)
-        width, height, rows = png.decode(b.screenshot(shown, small[0] / shown[2] * PHONE["pixelRatio"]))
-        with open(os.path.join(self.scratch, "web-home.png"), "wb") as file:
-            file.write(b.screenshot(shown, PHONE["pixelRatio"]))
+        # The phone screen at a third of its size: enough to tell pictures apart, and quick.
+        width, height = (side // 3 for side in dump["screenSize"])
+        shot = b.screenshot(b.screen_rect(dump), width)
+        self.keep("web-home.png", shot)
+        _, _, rows = picture = png.decode(shot)
         counts = {}
         for row in rows:
             for pixel in row:
@@ -151,13 +153,14 @@ class Road:
                           f"the commonest on {commonest:.0%} of it")
         if not self.desktop:
             return f"{len(counts)} colours; no desktop program to compare with"
-        theirs = desktop_home(self.desktop, small, self.scratch)
-        if theirs[:2] != (width, height):
-            raise Failure(f"the page's screenshot is {width}x{height}, the desktop's {theirs[0]}x{theirs[1]}")
-        apart = difference(blocks(width, height, rows), blocks(*theirs))
+        theirs = desktop_home(self.desktop, (width, height), self.scratch)
+        if theirs[:2] != picture[:2]:
+            raise Failure(f"the page's screenshot is {width}x{height}, "
+                          f"the desktop's {theirs[0]}x{theirs[1]}")
+        apart = difference(blocks(*picture), blocks(*theirs))
         if apart > 12:
-            raise Failure(f"the home screen differs from the desktop's by {apart:.1f} of 255 a channel")
-        return f"{len(counts)} colours, {apart:.1f} of 255 from the desktop's home screen"
+            raise Failure(f"the home screen is {apart:.1f} of 255 a channel from the desktop's")
+        return f"{len(counts)} colours, {apart:.1f} of 255 a channel from the desktop's"
 
     def touch_reaches_the_map_and_a_level_popup(self):
         b = self.browser
@@ -182,14 +185,15 @@ class Road:
             raise Failure(f"the road's script was refused: {refused}")
         won = [m for m in (e["message"] for e in b.drain_console()) if "level 1: " in m]
         if not won or "level 1: win" not in won[-1]:
-            raise Failure(f"autoplay did not win level 1: {won[-1] if won else 'it printed no result'}")
+            raise Failure("autoplay did not win level 1: " + (won[-1] if won else "no result"))
         stars = int(re.search(r" stars (\d)", won[-1]).group(1))
         before = b.dump()
         if before["scene"] != "LevelScene":
             raise Failure(f"the road ended on {before['scene']}, not the level map")
         expected = [(False, stars), (False, 0), (True, 0)]
-        if map_of_first_levels(before) != expected:
-            raise Failure(f"after the win the map shows levels 1-3 as {map_of_first_levels(before)}, "
+        shown = map_of_first_levels(before)
+        if shown != expected:
+            raise Failure(f"after the win the map shows levels 1-3 as {shown}, "
                           f"not {expected} (locked, stars)")
         b.driver.refresh()
         b.started()
@@ -253,8 +257,9 @@ class Road:
 
 
 def default_desktop():
-    program = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "tessel")
-    return os.path.normpath(program) if os.access(program, os.X_OK) else None
+    here = os.path.dirname(os.path.abspath(__file__))
+    program = os.path.normpath(os.path.join(here, "..", "..", "build", "tessel"))
+    return program if os.access(program, os.X_OK) else None
 
 
 def main():
@@ -262,6 +267,7 @@ def main():
     parser.add_argument("folder", help="the built web game (build-web)")
     parser.add_argument("--desktop", default=default_desktop(),
                         help="the desktop program whose home screen the page's is laid beside")
+    parser.add_argument("--shots", help="a folder to keep the page's screenshots in")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.folder, "index.html")):
         print(f"{args.folder} holds no index.html: build it first (make web)", file=sys.stderr)
@@ -280,7 +286,8 @@ def main():
     watchdog = threading.Timer(WHOLE_RUN_SECONDS, give_up)
     watchdog.daemon = True
     watchdog.start()
-    with tempfile.TemporaryDirectory(prefix="tessel-web-test-") as scratch, served(args.folder) as url:
+    scratch = tempfile.TemporaryDirectory(prefix="tessel-web-test-")
+    with scratch, served(args.folder) as url:
         try:
             browser = Browser()
         except Exception as error:  # the browser not starting is every test failing
@@ -288,7 +295,7 @@ def main():
             print("0 passed, 1 failed")
             return 1
         try:
-            for test in Road(browser, url, args.desktop, scratch).tests():
+            for test in Road(browser, url, args.desktop, scratch.name, args.shots).tests():
                 name = test.__name__.replace("_", " ")
                 started = time.monotonic()
                 try:
