@@ -134,6 +134,9 @@ class Road:
         dump = b.started()
         if dump["scene"] != "HomeScene":
             raise Failure(f"the page opened on {dump['scene']}, not the home screen")
+        device = [round(PHONE[side] * PHONE["pixelRatio"]) for side in ("width", "height")]
+        if dump["screenSize"] != device:
+            raise Failure(f"the phone screen is {dump['screenSize']}, not the viewport's {device}")
         b.wait_until(
             lambda: b.evaluate("performance.getEntriesByName('tessel-first-frame').length"),
             10, "no tessel-first-frame mark")
@@ -245,6 +248,16 @@ class Road:
         if self.browser.script("wait 2"):
             raise Failure("the page took no script after a refused one")
 
+    def a_touch_through_the_letterbox_of_a_given_screen_reaches_the_map(self):
+        b = self.browser
+        b.open(self.url + ROAD_QUERY + "&screen=1080x1920")
+        dump = b.started()
+        if dump["screenSize"] != [1080, 1920]:
+            raise Failure(f"?screen=1080x1920 made a phone screen of {dump['screenSize']}")
+        touch_object(b, "PlayButton")
+        b.wait_until(lambda: b.dump()["scene"] == "LevelScene", 10,
+                     "a touch on the letterboxed play button did not open the level map")
+
     def tests(self):
         return [
             self.home_screen_is_drawn,
@@ -253,6 +266,7 @@ class Road:
             self.console_has_no_error,
             self.a_second_tab_is_refused_and_the_first_plays_on,
             self.a_bad_script_line_is_refused_with_its_number,
+            self.a_touch_through_the_letterbox_of_a_given_screen_reaches_the_map,
         ]
 
 
