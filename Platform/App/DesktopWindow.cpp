@@ -187,6 +187,21 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     }
 }
 
+void DesktopWindow::Render() {
+    const Camera* camera = Camera::main();
+    drewFrame_ = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
+                                                        : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    if (drewFrame_) {
+        renderer_->Present();
+    }
+}
+
+void DesktopWindow::ResizeScreen(int screenWidth, int screenHeight) {
+    // A window has one renderer at a time; the pictures go up again to the new one.
+    renderer_.reset();
+    renderer_ = Renderer::CreateForWindow(window_, screenWidth, screenHeight, true);
+}
+
 // The window moves about its place while a shake runs and goes back when it ends.
 void DesktopWindow::ApplyShake(double now) {
     if (WindowShake::Shaking(now)) {
@@ -205,14 +220,7 @@ void DesktopWindow::ApplyShake(double now) {
 }
 
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
-    loop.SetRenderCallback([this] {
-        const Camera* camera = Camera::main();
-        drewFrame_ = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
-                                                            : Color{0.0f, 0.0f, 0.0f, 1.0f});
-        if (drewFrame_) {
-            renderer_->Present();
-        }
-    });
+    loop.SetRenderCallback([this] { Render(); });
     constexpr double FrameSeconds = 1.0 / FramesPerSecond;
     double last = Clock::MonotonicSeconds();
     double interval = FrameSeconds;  // planned from the last step to the next

@@ -1,5 +1,6 @@
 #include "Platform/Assets/AtomicFile.h"
 
+#include "Platform/Assets/DurableWrites.h"
 #include "Platform/Assets/FileError.h"
 
 #include <fcntl.h>
@@ -99,6 +100,7 @@ void AtomicFile::CommitTemporary(const std::string& temporary, const std::string
         throw FileError("cannot replace " + path + ": " + Reason());
     }
     SyncFolderOf(path);
+    DurableWrites::Written();
 }
 
 bool AtomicFile::IsTemporaryName(std::string_view name) {

@@ -24,6 +24,7 @@
 #include "Platform/Base/Random.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/HostMessages.h"
+#include "Platform/Host/BackgroundPost.h"
 #include "Platform/Host/HttpPost.h"
 
 namespace TesselGame {
@@ -134,14 +135,12 @@ void WarnOfUnknownLanguage(const std::string& requested) {
 DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
 
 DesktopHost::~DesktopHost() {
-    std::vector<PostThread> posts;
+    std::vector<std::unique_ptr<Platform::BackgroundPost>> posts;
     {
         std::lock_guard lock(mutex_);
         posts.swap(posts_);
     }
-    for (PostThread& post : posts) {
-        post.thread.join();
-    }
+    posts.clear();
 }
 
 std::string DesktopHost::LanguageFromLocale(std::string_view locale) {
@@ -342,8 +341,8 @@ bool DesktopHost::Busy() {
     return postsInFlight_ > 0 || !screen_.empty();
 }
 
-// Each post has its thread, as a phone's network calls do, and its answer reaches the proxy
-// there; the fields (tokens among them) are never logged.
+// Each post is made off the frame loop, as a phone's network calls are, and its answer reaches
+// the proxy there; the fields (tokens among them) are never logged.
 void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
                        std::shared_ptr<HttpCallBackInterface> callback) {
     if (callback == nullptr) {
@@ -354,30 +353,19 @@ void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
                         (url.empty() ? std::string("the local policy") : url));
     const double timeout = settings_.serverTimeoutSeconds;
     std::lock_guard lock(mutex_);
-    // The threads of answered posts are joined here, so a long game does not gather them.
-    std::erase_if(posts_, [](PostThread& post) {
-        if (!*post.done) {
-            return false;
-        }
-        post.thread.join();
-        return true;
-    });
+    // Answered posts are dropped here, so a long game does not gather them.
+    std::erase_if(
+        posts_, [](const std::unique_ptr<Platform::BackgroundPost>& post) { return post->Done(); });
     ++postsInFlight_;
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([this, requestName, fields, callback, url, timeout, done] {
-        Platform::HttpPost::Reply reply;
-        if (url.empty()) {
-            const std::optional<std::string> local = LocalReply(requestName);
-            reply = local ? Platform::HttpPost::Reply{200, *local}
-                          : Platform::HttpPost::Reply{404, "no request " + requestName};
-        } else {
-            reply = Platform::HttpPost::Send(url, fields, timeout);
-        }
-        Answer(callback, reply);
-        --postsInFlight_;
-        *done = true;
-    });
-    posts_.push_back({std::move(thread), std::move(done)});
+    const std::optional<std::string> local = LocalReply(requestName);
+    posts_.push_back(std::make_unique<Platform::BackgroundPost>(
+        url, fields, timeout,
+        local ? Platform::HttpPost::Reply{200, *local}
+              : Platform::HttpPost::Reply{404, "no request " + requestName},
+        [this, callback](const Platform::HttpPost::Reply& reply) {
+            Answer(callback, reply);
+            --postsInFlight_;
+        }));
 }
 
 // The text is the address, a comma and the page's title.

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "Games/Tessel/Scripts/Host/HostActivity.h"
+#include "Platform/Host/BackgroundPost.h"
 
 namespace Platform {
 class Application;
@@ -113,11 +113,7 @@ private:
     std::mutex mutex_;
     std::string uniqueId_;
     std::vector<HostScreenRequest> screen_;
-    struct PostThread {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    std::vector<PostThread> posts_;
+    std::vector<std::unique_ptr<Platform::BackgroundPost>> posts_;
     std::atomic<int> postsInFlight_{0};
 };
 
