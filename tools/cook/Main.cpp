@@ -2,6 +2,7 @@
 // desktop menus into an icon theme folder:
 //   tessel-cook --out <data folder> --emoji-font <NotoColorEmoji.ttf>
 //   tessel-cook --app-icons <icon theme folder> --emoji-font <NotoColorEmoji.ttf>
+//   tessel-cook --web-icons <folder> --emoji-font <NotoColorEmoji.ttf>
 #include <SDL.h>
 
 #include <cstdio>
@@ -33,6 +34,7 @@ namespace {
 struct Arguments {
     std::string out;
     std::string appIcons;
+    std::string webIcons;
     std::string emojiFont;
 };
 
@@ -43,14 +45,17 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
             arguments.out = argv[i + 1];
         } else if (flag == "--app-icons") {
             arguments.appIcons = argv[i + 1];
+        } else if (flag == "--web-icons") {
+            arguments.webIcons = argv[i + 1];
         } else if (flag == "--emoji-font") {
             arguments.emojiFont = argv[i + 1];
         } else {
             return false;
         }
     }
-    return argc % 2 == 1 && arguments.out.empty() != arguments.appIcons.empty() &&
-           !arguments.emojiFont.empty();
+    const int outputs =
+        !arguments.out.empty() + !arguments.appIcons.empty() + !arguments.webIcons.empty();
+    return argc % 2 == 1 && outputs == 1 && !arguments.emojiFont.empty();
 }
 
 }  // namespace
@@ -58,17 +63,22 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (!Parse(argc, argv, arguments)) {
-        std::fprintf(
-            stderr,
-            "usage: tessel-cook --out <data folder> --emoji-font <font file>\n"
-            "       tessel-cook --app-icons <icon theme folder> --emoji-font <font file>\n");
+        std::fprintf(stderr,
+                     "usage: tessel-cook --out <data folder> --emoji-font <font file>\n"
+                     "       tessel-cook --app-icons <icon theme folder> --emoji-font <font file>\n"
+                     "       tessel-cook --web-icons <folder> --emoji-font <font file>\n");
         return 2;
     }
     try {
         TesselCook::EmojiFont emoji(arguments.emojiFont);
-        if (!arguments.appIcons.empty()) {
-            TesselCook::CookOutput icons(arguments.appIcons);
-            TesselCook::CookAppIcons(emoji, icons);
+        if (!arguments.appIcons.empty() || !arguments.webIcons.empty()) {
+            const bool web = !arguments.webIcons.empty();
+            TesselCook::CookOutput icons(web ? arguments.webIcons : arguments.appIcons);
+            if (web) {
+                TesselCook::CookWebIcons(emoji, icons);
+            } else {
+                TesselCook::CookAppIcons(emoji, icons);
+            }
             std::printf("tessel-cook: wrote %zu icons\n", icons.Written().size());
             SDL_Quit();
             return 0;
