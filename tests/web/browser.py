@@ -11,9 +11,19 @@ import http.server
 import os
 import shutil
 import signal
+import sys
 import tempfile
 import threading
 import time
+
+try:
+    import selenium  # noqa: F401
+except ImportError:
+    # Debian's selenium is in Debian's own python3; another python3 first on the PATH lacks it.
+    DEBIAN_PYTHON = "/usr/bin/python3"
+    if sys.executable != DEBIAN_PYTHON and os.access(DEBIAN_PYTHON, os.X_OK):
+        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON, *sys.argv])
+    raise
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
