@@ -228,6 +228,8 @@ class Road:
                 " !== 'hidden' && m.textContent.trim().length > 0; })()"),
                 20, "the second tab showed no #tessel-message")
             b.frames(30)
+            if not b.evaluate("typeof (window.tessel || {}).dump === 'function'"):
+                raise Failure("the refused tab has no window.tessel.dump()")
             if b.dump() is not None:
                 raise Failure("the refused tab's dump() answers a scene")
         finally:
