@@ -161,6 +161,13 @@ class Browser:
             "return window.tessel && window.tessel.dump ? window.tessel.dump() : null;"
         )
 
+    def scene(self):
+        """The dump of a game that must be running."""
+        dump = self.dump()
+        if dump is None:
+            raise Failure("the game answers no scene")
+        return dump
+
     def started(self, seconds=30):
         """Waits for the game's first scene; returns its dump."""
         return self.wait_until(self.dump, seconds, "the game showed no scene")

@@ -62,7 +62,7 @@ def map_of_first_levels(dump):
 
 
 def touch_object(browser, suffix):
-    dump = browser.dump()
+    dump = browser.scene()
     target = find(dump, suffix)
     if target is None:
         raise Failure(f"{dump['scene']} has no active {suffix} to touch")
@@ -168,15 +168,15 @@ class Road:
     def touch_reaches_the_map_and_a_level_popup(self):
         b = self.browser
         touch_object(b, "PlayButton")
-        b.wait_until(lambda: b.dump()["scene"] == "LevelScene", 10,
+        b.wait_until(lambda: b.scene()["scene"] == "LevelScene", 10,
                      "a touch on the play button did not open the level map")
         # The map lays out its level buttons over its first frames.
-        b.wait_until(lambda: find(b.dump(), "btn1/Button"), 10, "the map shows no level 1")
+        b.wait_until(lambda: find(b.scene(), "btn1/Button"), 10, "the map shows no level 1")
         b.frames(40)
-        if find(b.dump(), "PlayPopup"):
+        if find(b.scene(), "PlayPopup"):
             raise Failure("the level popup is open before any touch on a level")
         touch_object(b, "btn1/Button")
-        b.wait_until(lambda: find(b.dump(), "PlayPopup"), 10,
+        b.wait_until(lambda: find(b.scene(), "PlayPopup"), 10,
                      "a touch on level 1 did not open its popup")
 
     def a_won_level_stays_won_after_a_reload(self):
@@ -190,7 +190,7 @@ class Road:
         if not won or "level 1: win" not in won[-1]:
             raise Failure("autoplay did not win level 1: " + (won[-1] if won else "no result"))
         stars = int(re.search(r" stars (\d)", won[-1]).group(1))
-        before = b.dump()
+        before = b.scene()
         if before["scene"] != "LevelScene":
             raise Failure(f"the road ended on {before['scene']}, not the level map")
         expected = [(False, stars), (False, 0), (True, 0)]
@@ -203,7 +203,7 @@ class Road:
         refused = b.script("wait 10\npress PlayButton\nwait 60")
         if refused:
             raise Failure(f"the way back to the map was refused: {refused}")
-        after = map_of_first_levels(b.dump())
+        after = map_of_first_levels(b.scene())
         if after != expected:
             raise Failure(f"after a reload the map shows levels 1-3 as {after}, not {expected}")
         return f"{stars} stars"
@@ -240,7 +240,7 @@ class Road:
         refused = b.script("wait 5\npress btn1/Button\nwait 40")
         if refused:
             raise Failure(f"the first tab refused a script: {refused}")
-        if not find(b.dump(), "PlayPopup"):
+        if not find(b.scene(), "PlayPopup"):
             raise Failure("the first tab's level 1 opened no popup after the second tab")
 
     def a_bad_script_line_is_refused_with_its_number(self):
@@ -257,7 +257,7 @@ class Road:
         if dump["screenSize"] != [1080, 1920]:
             raise Failure(f"?screen=1080x1920 made a phone screen of {dump['screenSize']}")
         touch_object(b, "PlayButton")
-        b.wait_until(lambda: b.dump()["scene"] == "LevelScene", 10,
+        b.wait_until(lambda: b.scene()["scene"] == "LevelScene", 10,
                      "a touch on the letterboxed play button did not open the level map")
 
     def tests(self):
