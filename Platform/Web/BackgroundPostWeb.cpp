@@ -1,0 +1,135 @@
+// Posts on the web: the browser's fetch, answered on the main thread when it is over.
+
+#include "Platform/Host/BackgroundPost.h"
+
+#include <emscripten.h>
+
+#include <map>
+#include <utility>
+
+namespace Platform {
+
+struct BackgroundPost::State {
+    Answer answer;
+    HttpPost::Reply local;
+    bool done = false;
+};
+
+namespace {
+
+// Posts in flight by their number; one whose owner is gone is answered to nobody.
+std::map<int, std::shared_ptr<BackgroundPost::State>>& Pending() {
+    static std::map<int, std::shared_ptr<BackgroundPost::State>> pending;
+    return pending;
+}
+
+int g_lastNumber = 0;
+
+void Finish(int number, HttpPost::Reply reply) {
+    const auto found = Pending().find(number);
+    if (found == Pending().end()) {
+        return;
+    }
+    const std::shared_ptr<BackgroundPost::State> state = found->second;
+    Pending().erase(found);
+    state->answer(reply);
+    state->done = true;
+}
+
+std::string FormEncoded(const HttpPost::Fields& fields) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string body;
+    const auto add = [&body](const std::string& text) {
+        for (const unsigned char c : text) {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                c == '-' || c == '_' || c == '.' || c == '*') {
+                body += static_cast<char>(c);
+            } else if (c == ' ') {
+                body += '+';
+            } else {
+                body += '%';
+                body += Hex[c >> 4];
+                body += Hex[c & 15];
+            }
+        }
+    };
+    for (const auto& [key, value] : fields) {
+        if (!body.empty()) {
+            body += '&';
+        }
+        add(key);
+        body += '=';
+        add(value);
+    }
+    return body;
+}
+
+void AnswerLocally(void* number) {
+    const auto found = Pending().find(static_cast<int>(reinterpret_cast<std::intptr_t>(number)));
+    if (found != Pending().end()) {
+        Finish(found->first, found->second->local);
+    }
+}
+
+}  // namespace
+
+}  // namespace Platform
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tessel_post_answered(int number, int status,
+                                                          const char* body) {
+    Platform::Finish(number, Platform::HttpPost::Reply{status, body});
+}
+
+// The whole post, the reply's body included, must be over within the time-out, as on the
+// desktop; no answer is status 0 with what went wrong.
+// clang-format off
+EM_JS(void, tessel_fetch_post, (int number, const char* url, const char* body, double timeoutMs), {
+    var controller = new AbortController();
+    var timer = setTimeout(function() { controller.abort(); }, timeoutMs);
+    fetch(UTF8ToString(url), {
+        method: 'POST',
+        headers: {'Content-Type': 'application/x-www-form-urlencoded'},
+        body: UTF8ToString(body),
+        signal: controller.signal,
+        cache: 'no-store'
+    }).then(function(response) {
+        return response.text().then(function(text) { return [response.status, text]; });
+    }).catch(function(error) {
+        return [0, controller.signal.aborted ? 'timed out' : String(error)];
+    }).then(function(reply) {
+        clearTimeout(timer);
+        var size = lengthBytesUTF8(reply[1]) + 1;
+        var copy = _malloc(size);
+        stringToUTF8(reply[1], copy, size);
+        _tessel_post_answered(number, reply[0], copy);
+        _free(copy);
+    });
+});
+// clang-format on
+
+namespace Platform {
+
+BackgroundPost::BackgroundPost(std::string url, HttpPost::Fields fields, double timeoutSeconds,
+                               HttpPost::Reply local, Answer answer)
+    : state_(std::make_shared<State>()) {
+    state_->answer = std::move(answer);
+    state_->local = std::move(local);
+    const int number = ++g_lastNumber;
+    Pending()[number] = state_;
+    if (url.empty()) {
+        emscripten_async_call(AnswerLocally, reinterpret_cast<void*>(std::intptr_t{number}), 0);
+    } else {
+        tessel_fetch_post(number, url.c_str(), FormEncoded(fields).c_str(),
+                          timeoutSeconds * 1000.0);
+    }
+}
+
+BackgroundPost::~BackgroundPost() {
+    std::erase_if(Pending(), [this](const auto& entry) { return entry.second == state_; });
+}
+
+bool BackgroundPost::Done() const {
+    return state_->done;
+}
+
+}  // namespace Platform
