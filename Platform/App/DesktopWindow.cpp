@@ -197,9 +197,7 @@ void DesktopWindow::Render() {
 }
 
 void DesktopWindow::ResizeScreen(int screenWidth, int screenHeight) {
-    // A window has one renderer at a time; the pictures go up again to the new one.
-    renderer_.reset();
-    renderer_ = Renderer::CreateForWindow(window_, screenWidth, screenHeight, true);
+    renderer_->SetScreenSize(screenWidth, screenHeight);
 }
 
 // The window moves about its place while a shake runs and goes back when it ends.
