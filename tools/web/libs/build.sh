@@ -120,6 +120,7 @@ write_apt_config() {
                 print line
             }' "$file" >>"$list"
     done
+    sort -u -o "$list" "$list"
     for file in /etc/apt/sources.list.d/*.sources; do
         [[ -f $file ]] || continue
         # deb822 paragraphs: keep the release's suites, turn binary entries into source ones.

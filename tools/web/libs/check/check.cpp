@@ -1,13 +1,14 @@
 // Uses each web library for real, as far as node runs it without a page: text drawn with the font,
-// saved as PNG, read back through PhysicsFS, a store in SQLite, music encoded and decoded as Vorbis.
+// saved as PNG, read back through PhysicsFS, a store in SQLite, music encoded and decoded as
+// Vorbis.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <nlohmann/json.hpp>
 #include <physfs.h>
 #include <png.h>
 #include <sqlite3.h>
 #include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -19,14 +20,12 @@ namespace {
 
 int failures = 0;
 
-void Expect(bool ok, const std::string& what)
-{
+void Expect(bool ok, const std::string& what) {
     std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
     failures += ok ? 0 : 1;
 }
 
-SDL_Surface* DrawText()
-{
+SDL_Surface* DrawText() {
     TTF_Font* font = TTF_OpenFont("/font.ttc", 32);
     if (font == nullptr) {
         return nullptr;
@@ -41,8 +40,7 @@ SDL_Surface* DrawText()
     return rgba;
 }
 
-int InkedPixels(const unsigned char* pixels, int width, int height, int pitch)
-{
+int InkedPixels(const unsigned char* pixels, int width, int height, int pitch) {
     int inked = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -52,8 +50,7 @@ int InkedPixels(const unsigned char* pixels, int width, int height, int pitch)
     return inked;
 }
 
-bool WritePng(const char* path, SDL_Surface* surface)
-{
+bool WritePng(const char* path, SDL_Surface* surface) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = surface->w;
@@ -62,8 +59,7 @@ bool WritePng(const char* path, SDL_Surface* surface)
     return png_image_write_to_file(&image, path, 0, surface->pixels, surface->pitch, nullptr) != 0;
 }
 
-std::vector<unsigned char> ReadThroughPhysFs(const char* name)
-{
+std::vector<unsigned char> ReadThroughPhysFs(const char* name) {
     std::vector<unsigned char> bytes;
     PHYSFS_File* file = PHYSFS_openRead(name);
     if (file == nullptr) {
@@ -77,8 +73,7 @@ std::vector<unsigned char> ReadThroughPhysFs(const char* name)
     return bytes;
 }
 
-bool SameAsDecoded(const std::vector<unsigned char>& png, SDL_Surface* surface)
-{
+bool SameAsDecoded(const std::vector<unsigned char>& png, SDL_Surface* surface) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
@@ -101,8 +96,7 @@ bool SameAsDecoded(const std::vector<unsigned char>& png, SDL_Surface* surface)
     return true;
 }
 
-std::string QueryText(sqlite3* db, const char* sql)
-{
+std::string QueryText(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
     std::string result = "(error)";
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
@@ -113,8 +107,7 @@ std::string QueryText(sqlite3* db, const char* sql)
     return result;
 }
 
-void CheckStore()
-{
+void CheckStore() {
     sqlite3* memory = nullptr;
     Expect(sqlite3_open(":memory:", &memory) == SQLITE_OK, "sqlite3_open(\":memory:\")");
     sqlite3_close(memory);
@@ -133,8 +126,7 @@ void CheckStore()
 }
 
 // One second of a 440 Hz tone, encoded to Ogg Vorbis in memory.
-std::vector<unsigned char> EncodeTone(int rate)
-{
+std::vector<unsigned char> EncodeTone(int rate) {
     vorbis_info info;
     vorbis_info_init(&info);
     std::vector<unsigned char> ogg;
@@ -195,8 +187,7 @@ struct MemoryFile {
     size_t at = 0;
 };
 
-size_t ReadMemory(void* out, size_t size, size_t count, void* source)
-{
+size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
     auto* file = static_cast<MemoryFile*>(source);
     size_t n = std::min(size * count, file->bytes->size() - file->at);
     std::memcpy(out, file->bytes->data() + file->at, n);
@@ -204,8 +195,7 @@ size_t ReadMemory(void* out, size_t size, size_t count, void* source)
     return size == 0 ? 0 : n / size;
 }
 
-void CheckVorbis()
-{
+void CheckVorbis() {
     const int rate = 44100;
     std::vector<unsigned char> ogg = EncodeTone(rate);
     Expect(!ogg.empty(), "Vorbis encoded a tone (" + std::to_string(ogg.size()) + " bytes)");
@@ -227,15 +217,15 @@ void CheckVorbis()
     }
     ov_clear(&vorbis);
     double rms = frames > 0 ? std::sqrt(energy / frames) : 0;
-    Expect(frames == rate, "Vorbis decoded " + std::to_string(frames) + " of " +
-                               std::to_string(rate) + " frames");
-    Expect(std::fabs(rms - 0.5 / std::sqrt(2.0)) < 0.02, "Vorbis tone level " + std::to_string(rms));
+    Expect(frames == rate,
+           "Vorbis decoded " + std::to_string(frames) + " of " + std::to_string(rate) + " frames");
+    Expect(std::fabs(rms - 0.5 / std::sqrt(2.0)) < 0.02,
+           "Vorbis tone level " + std::to_string(rms));
 }
 
-} // namespace
+}  // namespace
 
-int main(int, char** argv)
-{
+int main(int, char** argv) {
     Expect(SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0, "SDL_Init");
     Expect(TTF_Init() == 0, "TTF_Init");
     SDL_Surface* text = DrawText();
