@@ -113,7 +113,8 @@ def desktop_home(program, screen, folder):
 
 
 class Road:
-    """The tests, in the order a player walks: each leaves the page where the next one starts."""
+    """The tests, in the order a player walks, on one browser profile: the data a test leaves in
+    the page's storage is what the next one finds."""
 
     def __init__(self, browser, url, desktop, scratch, shots):
         self.browser = browser
@@ -181,8 +182,12 @@ class Road:
 
     def a_won_level_stays_won_after_a_reload(self):
         b = self.browser
+        # A page of its own, so that a touch that went astray before does not lead it astray.
+        b.open(self.url + ROAD_QUERY)
+        b.started()
         b.drain_console()
-        refused = b.script("press PlayButton\nwait 150\nautoplay\nsettle\nwait 60\n"
+        refused = b.script("wait 10\npress PlayButton\nwait 40\npress btn1/Button\nwait 40\n"
+                           "press PlayButton\nwait 150\nautoplay\nsettle\nwait 60\n"
                            "press Buttons/Levels\nwait 60", seconds=150)
         if refused:
             raise Failure(f"the road's script was refused: {refused}")
