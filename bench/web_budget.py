@@ -150,6 +150,58 @@ def frame_intervals(browser, seconds):
     )
 
 
+def start_and_transfer(browser, url, args, requested):
+    cold = first_frame(browser, url + "?lang=en")
+    browser.started()
+    time.sleep(3)  # the service worker fetches what it keeps
+    files, raw, packed = transfer(args.folder, requested)
+    warm = first_frame(browser, url + "?lang=en")
+    rows = [("transfer, gzip -9", f"{packed / 1e6:.2f} MB",
+             f"{files} files, {raw / 1e6:.2f} MB as stored", "10 MB"),
+            ("first frame, fresh profile", f"{cold:.2f} s", "from navigation", "2 s"),
+            ("first frame, cached", f"{warm:.2f} s", "a second navigation", "")]
+    if args.desktop:
+        shown = desktop_window(args.desktop)
+        rows.append(("desktop window shown", f"{shown:.2f} s" if shown else "never",
+                     "Xvfb, 540x1170", ""))
+    return rows
+
+
+def idle_play_screen(browser, url, args, requested):
+    browser.open(url + f"?lang=en&level={LEVEL}")
+    browser.wait_until(lambda: (browser.dump() or {}).get("scene") == "GameScene",
+                       30, "no play screen")
+    time.sleep(SETTLE_SECONDS)
+    cpu = idle_cpu(browser, args.seconds)
+    return [("play screen idle, CPU", f"{cpu:.1f} %",
+             f"level {LEVEL}, all browser processes, {args.seconds:g} s", "5 % of a core")]
+
+
+def autoplay_frames(browser, url, args, requested):
+    browser.open(url + "?lang=en&level=30&ads=auto&ad-seconds=1&seed=1")
+    browser.started()
+    browser.script("wait 150")  # the level's opening label
+    browser.driver.execute_script("window.tessel.script('autoplay');")
+    gaps = sorted(frame_intervals(browser, args.seconds))
+    late = sum(1 for gap in gaps if gap > 1.5 * 1000 / 60)
+    return [("autoplay frames", f"{1000 / statistics.mean(gaps):.1f} fps",
+             f"level 30, {len(gaps)} frames; interval median {statistics.median(gaps):.1f} ms, "
+             f"p99 {gaps[int(len(gaps) * 0.99)]:.1f} ms, max {gaps[-1]:.1f} ms, "
+             f"{late} over 25 ms", "steady")]
+
+
+def measured(browser, url, args, requested):
+    """Every figure's rows; a measurement that fails says why in its place and the rest go on."""
+    rows = []
+    for measure in (start_and_transfer, idle_play_screen, autoplay_frames):
+        try:
+            rows += measure(browser, url, args, requested)
+        except Exception as error:
+            reason = str(error).strip().splitlines()[0]
+            rows.append((measure.__name__.replace("_", " "), "failed", reason, ""))
+    return rows
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     desktop = os.path.normpath(os.path.join(here, "..", "build", "tessel"))
@@ -162,44 +214,11 @@ def main():
         print(f"{args.folder} holds no index.html: build it first (make web)", file=sys.stderr)
         return 2
 
-    rows = []
     requested = []
     with served(args.folder, requested) as url:
         browser = Browser()
         try:
-            cold = first_frame(browser, url + "?lang=en")
-            browser.started()
-            time.sleep(3)  # the service worker fetches what it keeps
-            files, raw, packed = transfer(args.folder, requested)
-            rows.append(("transfer, gzip -9", f"{packed / 1e6:.2f} MB",
-                         f"{files} files, {raw / 1e6:.2f} MB as stored", "10 MB"))
-            warm = first_frame(browser, url + "?lang=en")
-            rows.append(("first frame, fresh profile", f"{cold:.2f} s", "from navigation", "2 s"))
-            rows.append(("first frame, cached", f"{warm:.2f} s", "reload", ""))
-            if args.desktop:
-                shown = desktop_window(args.desktop)
-                rows.append(("desktop window shown", f"{shown:.2f} s" if shown else "never",
-                             "Xvfb, 540x1170", ""))
-
-            browser.open(url + f"?lang=en&level={LEVEL}")
-            browser.wait_until(lambda: (browser.dump() or {}).get("scene") == "GameScene",
-                               30, "no play screen")
-            time.sleep(SETTLE_SECONDS)
-            cpu = idle_cpu(browser, args.seconds)
-            rows.append(("play screen idle, CPU", f"{cpu:.1f} %",
-                         f"level {LEVEL}, all browser processes, {args.seconds:g} s",
-                         "5 % of a core"))
-
-            browser.open(url + "?lang=en&level=30&ads=auto&ad-seconds=1&seed=1")
-            browser.started()
-            browser.script("wait 150")  # the level's opening label
-            browser.driver.execute_script("window.tessel.script('autoplay');")
-            gaps = sorted(frame_intervals(browser, args.seconds))
-            late = sum(1 for gap in gaps if gap > 1.5 * 1000 / 60)
-            rows.append(("autoplay frames", f"{1000 / statistics.mean(gaps):.1f} fps",
-                         f"{len(gaps)} frames; interval median {statistics.median(gaps):.1f} ms, "
-                         f"p99 {gaps[int(len(gaps) * 0.99)]:.1f} ms, max {gaps[-1]:.1f} ms, "
-                         f"{late} over 25 ms", "steady"))
+            rows = measured(browser, url, args, requested)
         finally:
             browser.close()
 
