@@ -355,12 +355,12 @@ private:
 
 }  // namespace
 
-std::optional<LogFile> Application::OpenLogFile() const {
+std::unique_ptr<LogFile> Application::OpenLogFile() const {
     try {
-        return std::optional<LogFile>(std::in_place, WritableFolder::Path(), program_);
+        return std::make_unique<LogFile>(WritableFolder::Path(), program_);
     } catch (const std::exception& error) {
         Log::Warning(std::string("the run keeps no log file: ") + error.what());
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -378,7 +378,9 @@ int Application::Run() {
         Log::Error(std::string("cannot use the data folder: ") + error.what());
         return ExitFailure;
     }
-    const std::optional<LogFile> logFile = OpenLogFile();
+    // On the heap, as everything the run's frames reach: a browser's page runs its frames after
+    // this function's stack has gone.
+    const std::unique_ptr<LogFile> logFile = OpenLogFile();
     if (!MountPackagedData()) {
         return ExitFailure;
     }

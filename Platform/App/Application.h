@@ -90,7 +90,7 @@ private:
     static bool QuitRequested();
     std::optional<ScriptPlayer> MakeScriptPlayer() const;
     // The run's log file in the data folder, or none (with a warning) when it cannot be kept.
-    std::optional<LogFile> OpenLogFile() const;
+    std::unique_ptr<LogFile> OpenLogFile() const;
     // What follows the run's frames: the --dump file.
     int FinishRun(int exitCode) const;
 
