@@ -120,7 +120,15 @@ class Browser:
         RemoteConnection.set_timeout(90)
         self.driver = webdriver.Chrome(service=self.service, options=options)
         self.driver.set_page_load_timeout(30)
+        # The stack of the first uncaught error, for the failure that reports it.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.addEventListener('error', (e) => {
+                window.firstUncaughtStack = window.firstUncaughtStack ||
+                    String((e.error && e.error.stack) || e.message);
+            });
+        """})
         self.console = []
+        self.stopped = {}  # why the program of a window's page stopped, once it has
 
     def close(self):
         with contextlib.suppress(Exception):
@@ -140,7 +148,14 @@ class Browser:
     # --- the page -----------------------------------------------------------------------------
 
     def open(self, url):
+        self.drain_console()
+        self.stopped.pop(self.driver.current_window_handle, None)
         self.driver.get(url)
+
+    def reload(self):
+        self.drain_console()
+        self.stopped.pop(self.driver.current_window_handle, None)
+        self.driver.refresh()
 
     def evaluate(self, expression):
         return self.driver.execute_script(f"return ({expression});")
@@ -170,35 +185,68 @@ class Browser:
 
     def started(self, seconds=30):
         """Waits for the game's first scene; returns its dump."""
-        return self.wait_until(self.dump, seconds, "the game showed no scene")
+        def scene():
+            self.check_running()
+            return self.dump()
+
+        return self.wait_until(scene, seconds, "the game showed no scene")
 
     def script(self, text, seconds=30):
         """Plays input-script lines on the page; returns None, or the message refusing them."""
-        self.driver.set_script_timeout(seconds)
-        try:
-            return self.driver.execute_async_script(
-                """
-                const [text, done] = arguments;
-                window.tessel.script(text).then(
-                    () => done(null),
-                    (e) => done(String(e && e.message !== undefined ? e.message : e)));
-                """,
-                text,
-            )
-        except TimeoutException:
-            raise Failure(f"the script {text!r} did not end within {seconds} s") from None
+        number = self.driver.execute_script(
+            """
+            const played = window.testedScripts || (window.testedScripts = []);
+            const outcome = {done: false, problem: null};
+            played.push(outcome);
+            const refused = (e) => {
+                outcome.problem = String(e && e.message !== undefined ? e.message : e);
+                outcome.done = true;
+            };
+            try {
+                window.tessel.script(arguments[0]).then(() => { outcome.done = true; }, refused);
+            } catch (e) {
+                refused(e);
+            }
+            return played.length - 1;
+            """,
+            text,
+        )
+
+        def outcome():
+            self.check_running()
+            return self.driver.execute_script("return window.testedScripts[arguments[0]];", number)
+
+        ended = self.wait_until(lambda: outcome()["done"] and outcome(), seconds,
+                                f"the script {text!r} did not end")
+        return ended["problem"]
+
+    def check_running(self):
+        """Fails once the page's program has stopped on an uncaught error: nothing it was asked
+        to do will end then."""
+        window = self.driver.current_window_handle
+        if window not in self.stopped and any(
+            line["level"] == "SEVERE" and "Uncaught" in line["message"]
+            for line in self.drain_console()
+        ):
+            stack = self.driver.execute_script("return window.firstUncaughtStack;") or ""
+            self.stopped[window] = " | ".join(stack.splitlines()[:8])
+        if window in self.stopped:
+            raise Failure(f"the page stopped: {self.stopped[window]}")
 
     def frames(self, count):
         """Lets `count` animation frames pass in the page."""
         self.driver.set_script_timeout(30)
-        self.driver.execute_async_script(
-            """
-            let [left, done] = arguments;
-            const step = () => (--left <= 0 ? done() : requestAnimationFrame(step));
-            requestAnimationFrame(step);
-            """,
-            count,
-        )
+        try:
+            self.driver.execute_async_script(
+                """
+                let [left, done] = arguments;
+                const step = () => (--left <= 0 ? done() : requestAnimationFrame(step));
+                requestAnimationFrame(step);
+                """,
+                count,
+            )
+        except TimeoutException:
+            raise Failure(f"the page did not show {count} frames within 30 s") from None
 
     def drain_console(self):
         """The console lines since the last call, also kept in `console`."""

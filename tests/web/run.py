@@ -103,11 +103,14 @@ def difference(first, second):
 
 def desktop_home(program, screen, folder):
     shot = os.path.join(folder, "desktop-home.png")
-    subprocess.run(
-        [program, "--headless", "--screenshot", shot, "--screen", f"{screen[0]}x{screen[1]}",
-         "--lang", "en", "--data-dir", os.path.join(folder, "desktop-data"), "--frames", "60"],
-        check=True, capture_output=True, timeout=60,
-    )
+    try:
+        subprocess.run(
+            [program, "--headless", "--screenshot", shot, "--screen", f"{screen[0]}x{screen[1]}",
+             "--lang", "en", "--data-dir", os.path.join(folder, "desktop-data"), "--frames", "60"],
+            check=True, capture_output=True, timeout=60,
+        )
+    except (OSError, subprocess.SubprocessError) as error:
+        raise Failure(f"the desktop program took no screenshot: {error}") from None
     with open(shot, "rb") as file:
         return png.decode(file.read())
 
@@ -186,12 +189,14 @@ class Road:
         b.open(self.url + ROAD_QUERY)
         b.started()
         b.drain_console()
+        heard = len(b.console)
         refused = b.script("wait 10\npress PlayButton\nwait 40\npress btn1/Button\nwait 40\n"
                            "press PlayButton\nwait 150\nautoplay\nsettle\nwait 60\n"
                            "press Buttons/Levels\nwait 60", seconds=150)
         if refused:
             raise Failure(f"the road's script was refused: {refused}")
-        won = [m for m in (e["message"] for e in b.drain_console()) if "level 1: " in m]
+        b.drain_console()
+        won = [e["message"] for e in b.console[heard:] if "level 1: " in e["message"]]
         if not won or "level 1: win" not in won[-1]:
             raise Failure("autoplay did not win level 1: " + (won[-1] if won else "no result"))
         stars = int(re.search(r" stars (\d)", won[-1]).group(1))
@@ -203,7 +208,7 @@ class Road:
         if shown != expected:
             raise Failure(f"after the win the map shows levels 1-3 as {shown}, "
                           f"not {expected} (locked, stars)")
-        b.driver.refresh()
+        b.reload()
         b.started()
         refused = b.script("wait 10\npress PlayButton\nwait 60")
         if refused:
