@@ -91,6 +91,18 @@ void BrowserPage::Frame() {
     if (!busy && stillSteps_ > ActiveSteps && now - last_ < IdleStepSeconds) {
         return;
     }
+    // A still screen is stepped by a timer instead of the display's frames, so the browser
+    // draws no frames for it either; input or a change brings the display's frames back.
+    const bool idle = !busy && stillSteps_ > ActiveSteps;
+    if (idle != idleTiming_) {
+        idleTiming_ = idle;
+        if (idle) {
+            emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
+                                            static_cast<int>(IdleStepSeconds * 1000.0));
+        } else {
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        }
+    }
     AdvanceScript();
     started_->loop().Step(static_cast<float>(now - last_));
     last_ = now;

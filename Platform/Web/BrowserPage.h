@@ -55,6 +55,7 @@ private:
     bool hidden_ = false;
     bool firstFrameShown_ = false;
     bool shaking_ = false;
+    bool idleTiming_ = false;
     int stillSteps_ = 0;
     double last_ = 0.0;
     std::deque<QueuedScript> scripts_;
