@@ -74,8 +74,8 @@ def idle_cpu(browser, seconds):
 
 
 def transfer(folder, paths):
-    """(files, bytes as stored, bytes gzip -9) of the distinct paths the page asked for."""
-    files, raw, packed = set(), 0, 0
+    """(bytes as stored, {file: bytes gzip -9}) of the distinct paths the page asked for."""
+    files, raw, packed = set(), 0, {}
     for path in paths:
         name = urllib.parse.unquote(urllib.parse.urlsplit(path).path).lstrip("/") or "index.html"
         file = os.path.join(folder, name)
@@ -87,8 +87,8 @@ def transfer(folder, paths):
         with open(file, "rb") as handle:
             data = handle.read()
         raw += len(data)
-        packed += len(gzip.compress(data, compresslevel=9))
-    return len(files), raw, packed
+        packed[name] = len(gzip.compress(data, compresslevel=9))
+    return raw, packed
 
 
 def first_frame(browser, url):
@@ -154,10 +154,12 @@ def start_and_transfer(browser, url, args, requested):
     cold = first_frame(browser, url + "?lang=en")
     browser.started()
     time.sleep(3)  # the service worker fetches what it keeps
-    files, raw, packed = transfer(args.folder, requested)
+    raw, packed = transfer(args.folder, requested)
+    largest = sorted(packed.items(), key=lambda item: -item[1])[:3]
     warm = first_frame(browser, url + "?lang=en")
-    rows = [("transfer, gzip -9", f"{packed / 1e6:.2f} MB",
-             f"{files} files, {raw / 1e6:.2f} MB as stored", "10 MB"),
+    rows = [("transfer, gzip -9", f"{sum(packed.values()) / 1e6:.2f} MB",
+             f"{len(packed)} files, {raw / 1e6:.2f} MB as stored; largest "
+             + ", ".join(f"{name} {size / 1e6:.2f}" for name, size in largest), "10 MB"),
             ("first frame, fresh profile", f"{cold:.2f} s", "from navigation", "2 s"),
             ("first frame, cached", f"{warm:.2f} s", "a second navigation", "")]
     if args.desktop:
