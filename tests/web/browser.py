@@ -281,13 +281,18 @@ class Browser:
         scale = width / dump["screenSize"][0]
         return left + point[0] * scale, top + point[1] * scale
 
+    def fingers(self, kind, points):
+        """Sends the touch screen's state: `kind` (touchStart, touchMove, touchEnd) and every
+        finger still down, as CSS points by finger id."""
+        touch_points = [{"x": x, "y": y, "id": finger} for finger, (x, y) in points.items()]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": kind, "touchPoints": touch_points})
+
     def touch(self, x, y):
         """A finger down on a CSS point for a few frames, then up, as a phone's screen sends it."""
-        touch = "Input.dispatchTouchEvent"
-        point = {"x": x, "y": y, "id": 0}
-        self.driver.execute_cdp_cmd(touch, {"type": "touchStart", "touchPoints": [point]})
+        self.fingers("touchStart", {0: (x, y)})
         self.frames(3)
-        self.driver.execute_cdp_cmd(touch, {"type": "touchEnd", "touchPoints": []})
+        self.fingers("touchEnd", {})
         self.frames(2)
 
     def screenshot(self, rect, width):

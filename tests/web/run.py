@@ -2,7 +2,7 @@
 """The web game in a real browser with a phone's touch screen: Debian's chromium, headless,
 driven by selenium on a page served from the loopback.
 
-    tests/web/run.py BUILD_WEB_FOLDER [--desktop PROGRAM]
+    tests/web/run.py BUILD_WEB_FOLDER [--desktop PROGRAM] [--shots FOLDER]
 
 Prints a line per test and closes with "N passed, N failed"; exits non-zero on any failure.
 With the desktop program (default: the build's tessel, when there is one) the home screen of the
@@ -61,16 +61,20 @@ def map_of_first_levels(dump):
     return [level_button(dump, level) for level in (1, 2, 3)]
 
 
-def touch_object(browser, suffix):
+def place_of(browser, suffix):
+    """The CSS point of an active object's centre."""
     dump = browser.scene()
     target = find(dump, suffix)
     if target is None:
         raise Failure(f"{dump['scene']} has no active {suffix} to touch")
     x, y = browser.to_css(dump, target["screen"])
-    width, height = PHONE["width"], PHONE["height"]
-    if not (0 <= x < width and 0 <= y < height):
+    if not (0 <= x < PHONE["width"] and 0 <= y < PHONE["height"]):
         raise Failure(f"{suffix} lies outside the viewport, at CSS ({x:.0f}, {y:.0f})")
-    browser.touch(x, y)
+    return x, y
+
+
+def touch_object(browser, suffix):
+    browser.touch(*place_of(browser, suffix))
 
 
 def blocks(width, height, rows):
@@ -270,6 +274,23 @@ class Road:
         b.wait_until(lambda: b.scene()["scene"] == "LevelScene", 10,
                      "a touch on the letterboxed play button did not open the level map")
 
+    def a_second_finger_does_not_take_the_tap_of_the_first(self):
+        b = self.browser
+        b.open(self.url + ROAD_QUERY)
+        b.started()
+        b.frames(30)
+        play, settings = place_of(b, "PlayButton"), place_of(b, "SettingsButton")
+        b.fingers("touchStart", {0: play})
+        b.frames(3)
+        b.fingers("touchStart", {0: play, 1: settings})
+        b.frames(3)
+        b.fingers("touchEnd", {0: play})
+        b.frames(3)
+        b.fingers("touchEnd", {})
+        b.wait_until(lambda: b.scene()["scene"] == "LevelScene", 10,
+                     "the first finger's tap on the play button, with a second finger down and up "
+                     "on the settings button meanwhile, did not open the level map")
+
     def tests(self):
         return [
             self.home_screen_is_drawn,
@@ -279,6 +300,7 @@ class Road:
             self.a_second_tab_is_refused_and_the_first_plays_on,
             self.a_bad_script_line_is_refused_with_its_number,
             self.a_touch_through_the_letterbox_of_a_given_screen_reaches_the_map,
+            self.a_second_finger_does_not_take_the_tap_of_the_first,
         ]
 
 
