@@ -179,6 +179,33 @@ def idle_play_screen(browser, url, args, requested):
              f"level {LEVEL}, all browser processes, {args.seconds:g} s", "5 % of a core")]
 
 
+# The yardstick for the game's idle cost: what the same browser spends on a page that only
+# clears a canvas of the whole viewport at every frame.
+BARE_PAGE = """data:text/html,<!doctype html>
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<body style="margin:0"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas>
+<script>
+const c = document.getElementById('c');
+c.width = innerWidth * devicePixelRatio;
+c.height = innerHeight * devicePixelRatio;
+const gl = c.getContext('webgl');
+const frame = (t) => {
+    gl.clearColor(0.5 + 0.5 * Math.sin(t / 1000), 0.4, 0.6, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    requestAnimationFrame(frame);
+};
+requestAnimationFrame(frame);
+</script>"""
+
+
+def bare_page(browser, url, args, requested):
+    browser.open(BARE_PAGE)
+    time.sleep(SETTLE_SECONDS)
+    cpu = idle_cpu(browser, args.seconds)
+    return [("bare page, CPU", f"{cpu:.1f} %",
+             "a WebGL canvas of the viewport cleared every frame", "")]
+
+
 def autoplay_frames(browser, url, args, requested):
     browser.open(url + "?lang=en&level=30&ads=auto&ad-seconds=1&seed=1")
     browser.started()
@@ -195,7 +222,7 @@ def autoplay_frames(browser, url, args, requested):
 def measured(browser, url, args, requested):
     """Every figure's rows; a measurement that fails says why in its place and the rest go on."""
     rows = []
-    for measure in (start_and_transfer, idle_play_screen, autoplay_frames):
+    for measure in (start_and_transfer, idle_play_screen, bare_page, autoplay_frames):
         try:
             rows += measure(browser, url, args, requested)
         except Exception as error:
