@@ -62,7 +62,6 @@ public:
     bool drewFrame() const { return drewFrame_; }
     // Draws and presents the frame when it changed; the render callback of a loop.
     void Render();
-    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     Vector2 ToScreen(float windowX, float windowY) const;
