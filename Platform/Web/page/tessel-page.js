@@ -88,7 +88,11 @@ var Module = (function () {
     print: line => console.log(line),
     // The log's own levels become the console's.
     printErr: line => {
-      if (line.startsWith('error: ')) {
+      // A parameter the program refuses stops it before it plays: the page says which.
+      if (line.startsWith('tessel: ')) {
+        Module.tesselMessage('The page\'s address asks for what the game cannot do. ' + line);
+        console.error(line);
+      } else if (line.startsWith('error: ')) {
         console.error(line);
       } else if (line.startsWith('warning: ')) {
         console.warn(line);
