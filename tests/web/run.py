@@ -229,6 +229,13 @@ class Road:
             raise Failure(f"{len(errors)} errors, the first: {errors[0]}")
         return f"{len(self.browser.console)} lines, none an error"
 
+    def message_shown(self):
+        """The text of #tessel-message when it is on show, else None."""
+        return self.browser.evaluate(
+            "(() => { const m = document.getElementById('tessel-message');"
+            " return m && m.getClientRects().length > 0 && getComputedStyle(m).visibility"
+            " !== 'hidden' && m.textContent.trim() ? m.textContent : null; })()")
+
     def a_second_tab_is_refused_and_the_first_plays_on(self):
         b = self.browser
         first = b.driver.current_window_handle
@@ -236,11 +243,7 @@ class Road:
         b.driver.switch_to.new_window("window")
         try:
             b.open(self.url + ROAD_QUERY)
-            b.wait_until(lambda: b.evaluate(
-                "(() => { const m = document.getElementById('tessel-message');"
-                " return !!m && m.getClientRects().length > 0 && getComputedStyle(m).visibility"
-                " !== 'hidden' && m.textContent.trim().length > 0; })()"),
-                20, "the second tab showed no #tessel-message")
+            b.wait_until(self.message_shown, 20, "the second tab showed no #tessel-message")
             b.frames(30)
             if not b.evaluate("typeof (window.tessel || {}).dump === 'function'"):
                 raise Failure("the refused tab has no window.tessel.dump()")
@@ -291,6 +294,15 @@ class Road:
                      "the first finger's tap on the play button, with a second finger down and up "
                      "on the settings button meanwhile, did not open the level map")
 
+    def a_refused_address_parameter_is_named_on_the_page(self):
+        b = self.browser
+        b.open(self.url + "?lang=en&level=0")
+        shown = b.wait_until(self.message_shown, 20, "?level=0 showed no #tessel-message")
+        if "--level 0" not in shown:
+            raise Failure(f"?level=0 is refused with {shown!r}, which does not name it")
+        if b.dump() is not None:
+            raise Failure("a page refused for its address answers a scene")
+
     def tests(self):
         return [
             self.home_screen_is_drawn,
@@ -301,6 +313,7 @@ class Road:
             self.a_bad_script_line_is_refused_with_its_number,
             self.a_touch_through_the_letterbox_of_a_given_screen_reaches_the_map,
             self.a_second_finger_does_not_take_the_tap_of_the_first,
+            self.a_refused_address_parameter_is_named_on_the_page,
         ]
 
 
