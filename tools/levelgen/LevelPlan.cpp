@@ -43,7 +43,7 @@ constexpr std::string_view kLevelFamilies[kLevelCount] = {
     "dice", "pyramid", "diamond", "bridge", "cross",
     // 81 to 90
     "pyramid", "frame", "hourglass", "lens", "octagon",
-    "dice", "window", "bridge", "heart", "block",
+    "dice", "window", "bridge", "star", "block",
 };
 // clang-format on
 
