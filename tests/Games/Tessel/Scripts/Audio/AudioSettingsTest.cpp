@@ -87,13 +87,17 @@ TEST_F(AudioSettings, EveryPressClicks) {
         Step(60);  // a popup takes taps once it has grown to its size
     };
     tap("Canvas/Buttons/SettingsButton");
+    // The words of a choice take the tap too, as a finger or the keyboard's Enter gives it at the
+    // middle of the choice.
+    tap(std::string(Settings) + "/Content/Mode/Hard");
+    EXPECT_TRUE(Component<GameSetting>(Settings).hardModelObj->isOn());
     tap(std::string(Settings) + "/Buttons/Cancel");
     const std::vector<std::string> lines = log.Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) {
                                 return line.find("sound effect: tesselClick") != std::string::npos;
                             }),
-              2);
+              3);
 }
 
 TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
