@@ -13,8 +13,10 @@ namespace TesselLevels {
 namespace {
 
 // The figure of every level, ten to a segment of the level map; no figure twice in a segment.
-// Open figures (stripes, rings, islands) come first and leave the later segments, where compact
-// figures (blocks, discs, octagons) can bury more and more of their tiles.
+// Open figures (stripes, rings, islands) come first. The later a segment, the more of its levels
+// draw compact figures with straight edges (blocks, thick frames, windows, houses, bridges),
+// which lock up most often; round and stepped figures (discs, diamonds, lenses, stars) leave
+// their tiles open to the space around them and stay the gentler levels among them.
 // clang-format off
 constexpr std::string_view kLevelFamilies[kLevelCount] = {
     // 1 to 10
@@ -57,10 +59,9 @@ constexpr double kFirstLevelTiles = 16.0;
 constexpr double kLastLevelTiles = 62.0;
 constexpr double kLastLevelShare = 0.85;  // of the largest full board, for a class too small
 constexpr double kGrowthCurve = 0.8;
-// The share of buried tiles rises from none at level 1 to kLastBuriedShare: what makes the later
-// levels harder to clear.
+// The share of buried tiles rises evenly from none at level 1 to kLastBuriedShare at the last:
+// what makes the later levels harder to clear.
 constexpr double kLastBuriedShare = 0.5;
-constexpr double kBuriedCurve = 1.0;
 // A candidate board costs the share by which its tile count misses the target, as much per share
 // of buried tiles it misses, plus a little per step away from the wanted shape and for a board the
 // game would draw off centre, plus much for a board that would make the level smaller than the one
@@ -99,7 +100,7 @@ double TargetTiles(int level, int largestBoard) {
 }
 
 double TargetBuriedShare(int level) {
-    return kLastBuriedShare * std::pow(Progress(level), kBuriedCurve);
+    return kLastBuriedShare * Progress(level);
 }
 
 struct SizeGoal {
