@@ -13,6 +13,7 @@
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
+#include "Games/Tessel/Scripts/Level/LevelClock.h"
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Play/FloatText.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
@@ -45,7 +46,6 @@ namespace {
 constexpr const char* LevelFormat = "<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>";
 constexpr const char* ScoreFormat = "<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>";
 constexpr const char* LevelMapScene = "LevelScene";
-constexpr float kSecondsPerTileUnit = 1.1f;  // two units a tile: 2.2 s per tile
 
 // The stars of a win from the share of time left on the ring.
 std::int32_t StarsForTimeLeft(float fill) {
@@ -168,7 +168,9 @@ void GameSceneManager::InitGameData() {
     preSelectedBlock = nullptr;
 
     const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
-    targetPlayTime = static_cast<float>(filled * 2) * kSecondsPerTileUnit;
+    targetPlayTime = LevelClock::TimeLimitSeconds(
+        filled, LevelClock::DifficultyOf(Platform::Preferences::GetInt(
+                    PreferenceKeys::GameModel.name, PreferenceKeys::GameModel.absentDefault)));
     ShowHeaderSlots();
 }
 
@@ -378,6 +380,7 @@ void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTem
         }
     }
     GameCommon::ShowPopupObject(*popup);
+    GameCommon::PlayAudioClip(won ? "tesselWin" : "tesselLose", &gameObject());
     interstitialPending = true;
     StartCoroutine(DelayShowInterstitialAds());
     if (levelEnded) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Games/Tessel/Scripts/Audio/AudioManager.h"
 #include "Games/Tessel/Scripts/Audio/GameSetting.h"
@@ -11,6 +13,7 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/MusicSource.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
@@ -72,6 +75,30 @@ TEST_P(FirstScreen, StartsTheMusic) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstScreen,
                          testing::Values("HomeScene", "LevelScene", "GameScene"));
+
+// A press is heard as an effect: a soft click, like the tiles' sounds under the sound switch.
+TEST_F(AudioSettings, EveryPressClicks) {
+    Open("HomeScene");
+    Platform::LogCapture log(Platform::LogLevel::Debug);
+    const auto tap = [this](const std::string& path) {
+        Platform::GameObject* object = Platform::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(Platform::EventSystem::current()->Tap(*object)) << path;
+        Step(60);  // a popup takes taps once it has grown to its size
+    };
+    tap("Canvas/Buttons/SettingsButton");
+    // The words of a choice take the tap too, as a finger or the keyboard's Enter gives it at the
+    // middle of the choice.
+    tap(std::string(Settings) + "/Content/Mode/Hard");
+    EXPECT_TRUE(Component<GameSetting>(Settings).hardModelObj->isOn());
+    tap(std::string(Settings) + "/Buttons/Cancel");
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("sound effect: tesselClick") != std::string::npos;
+                            }),
+              3);
+}
 
 TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
     Open("HomeScene");

@@ -73,6 +73,29 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
     }
 }
 
+// The star bands are shares of the clock, so on Hard they come that many seconds sooner: the
+// same seconds spent win fewer stars.
+TEST_F(LevelEndTest, OnHardTheStarsFollowTheShorterClock) {
+    const struct {
+        int gameModel;
+        int stars;
+    } cases[] = {{1, 3}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gameModel);
+        Platform::Preferences::SetInt(PreferenceKeys::GameModel.name, c.gameModel);
+        Start(SinglePair);
+        const float easyLimit = 2 * 2 * 1.1f;
+        // 45 % of the Easy clock spent: 55 % of it left on Easy, 32.5 % of Hard's.
+        game().playTime = 0.45f * easyLimit;
+        game().UpdateGameElement();
+        game().ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
+        Step();
+        GamePopStatus* popup = EndPopup("WinPopup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->starObtained, c.stars);
+    }
+}
+
 // A full disk stands in for a record that nothing can replace.
 TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) {
     PlayerNotices::Install();
@@ -104,6 +127,7 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
 TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     Start(SinglePair);
     const std::optional<MapInfo> before = GameDataManager::BaseMapInfoByLevels(1);
+    Platform::LogCapture log(Platform::LogLevel::Debug);
     StepSeconds(4.3);
     EXPECT_EQ(game().gameStatus, GameStatus::Normal);
     StepSeconds(0.2);
@@ -114,6 +138,8 @@ TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     EXPECT_EQ(popup->currentScore, 0);
     EXPECT_EQ(EndPopup("WinPopup"), nullptr);
     EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1), before);
+    EXPECT_TRUE(log.Contains("sound effect: tesselLose"));
+    EXPECT_FALSE(log.Contains("sound effect: tesselWin"));
 
     Tap(0, 0);
     EXPECT_FALSE(Cell(0, 0).selected) << "no taps once the level is over";
@@ -125,10 +151,13 @@ TEST_F(LevelEndTest, BoardClearedAsTheTimeRunsOutIsAWin) {
     game().playTime = game().targetPlayTime - 0.5f * Platform::FrameLoop::DefaultStep;
     Step();
     ASSERT_GE(game().playTime, game().targetPlayTime);
+    Platform::LogCapture log(Platform::LogLevel::Debug);
     game().ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
     StepSeconds(0.5);
     EXPECT_NE(EndPopup("WinPopup"), nullptr);
     EXPECT_EQ(EndPopup("LosePopup"), nullptr);
+    EXPECT_TRUE(log.Contains("sound effect: tesselWin"));
+    EXPECT_FALSE(log.Contains("sound effect: tesselLose"));
     EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1)->starObtained, 1);
 }
 
