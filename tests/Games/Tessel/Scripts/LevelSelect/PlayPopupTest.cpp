@@ -76,16 +76,16 @@ TEST_F(PlayPopupTest, ALockedLevelShowsTheLockedPopupAndReadsAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(GameDataManager::MapInfoPersistencePath(2)));
 }
 
-// A record that leads nowhere but to itself cannot be read: the level opens no popup, and the
+// A record that fails at every read, as a failing disk would: the level opens no popup, and the
 // player, told why, stays on the map.
 TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedShowsNoPopupAndSaysWhy) {
     const std::string record = GameDataManager::MapInfoPersistencePath(1);
-    std::filesystem::create_symlink(record, record);
+    std::filesystem::create_symlink("/proc/self/mem", record);
     Open();
     Platform::LogCapture log(Platform::LogLevel::Error);
     OpenPopupOf(1);
     EXPECT_EQ(Popup("PlayPopup"), nullptr);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "1")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "1")));
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 1 cannot be opened")));
     EXPECT_EQ(Platform::SceneManager::activeScene().name(), "LevelScene");
     EXPECT_TRUE(std::filesystem::is_symlink(record)) << "not dealt over";

@@ -183,10 +183,10 @@ TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {
     EXPECT_EQ(game().currentScore, 0);
 }
 
-// A record that leads nowhere but to itself cannot be read, so its level cannot be opened (and
-// is not dealt over: it may hold progress).
+// A record whose every read fails, as on a failing disk, so its level cannot be opened (and is
+// not dealt over: it may hold progress).
 void MakeUnreadable(const std::string& record) {
-    std::filesystem::create_symlink(record, record);
+    std::filesystem::create_symlink("/proc/self/mem", record);
 }
 
 TEST_F(LevelEndTest, ANextLevelThatCannotBeOpenedKeepsThePlayerOnThePopupAndSaysWhy) {
@@ -203,7 +203,7 @@ TEST_F(LevelEndTest, ANextLevelThatCannotBeOpenedKeepsThePlayerOnThePopupAndSays
     EXPECT_EQ(game().gameLevels, 7);
     EXPECT_NE(EndPopup("WinPopup"), nullptr) << "the player stays where they were";
     EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name), 7);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "8")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "8")));
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 8 cannot be opened")));
     EXPECT_TRUE(std::filesystem::is_symlink(next)) << "left as it is";
 }
@@ -222,7 +222,7 @@ TEST_F(LevelEndTest, APlayScreenOnALevelThatCannotBeOpenedShowsNoBoardAndGoesBac
     ASSERT_TRUE(StepUntil(
         [] { return Platform::SceneManager::activeScene().name() == "LevelScene"; }, 3.0));
     Step(2);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "5")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "5")));
     EXPECT_EQ(Platform::GameObject::Find("LosePopup"), nullptr) << "no instant loss";
 }
 
