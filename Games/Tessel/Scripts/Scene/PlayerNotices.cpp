@@ -8,12 +8,12 @@
 #include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Platform/Assets/FileError.h"
-#include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Store/Preferences.h"
 #include "Platform/Store/PreferencesError.h"
 #include "Platform/UI/Button.h"
@@ -39,7 +39,8 @@ bool ShowsNotices(const std::string& sceneName) {
     return sceneName == "LevelScene" || sceneName == "GameScene";
 }
 
-// How often what waits to be stored is tried again, in real seconds.
+constexpr float ResultNoticeLines = 3.0f;
+// How often a result that waits to be stored is tried again, in real seconds of frames.
 constexpr double RetrySeconds = 1.0;
 
 std::string LevelList(const std::vector<int>& levels) {
@@ -100,7 +101,7 @@ std::string PlayerNotices::LevelUnavailableText(int gameLevels, const std::excep
 
 void PlayerNotices::RetryWaitingWrites() {
     Platform::Preferences::RetryKept();
-    const double now = Platform::Clock::MonotonicSeconds();
+    const double now = Platform::Time::unscaledTimeAsDouble();
     if (GameDataManager::HasUnsavedResults() && now - lastRetry_ >= RetrySeconds) {
         lastRetry_ = now;
         GameDataManager::StoreUnsavedResults();
@@ -126,7 +127,12 @@ void PlayerNotices::ShowResultNotice() {
                                  " lacks its panel or label");
     }
     label->gameObject().GetComponent<Platform::Text>()->text = Text("resultNotSaved", "");
-    SSTools::SetPosition(Platform::RectTransform::Of(panel->gameObject()), SSTools::top);
+    Platform::RectTransform& panelRect = Platform::RectTransform::Of(panel->gameObject());
+    SSTools::SetPosition(panelRect, SSTools::top);
+    // Room for the three lines this notice takes, where a toast has two.
+    panelRect.sizeDelta.y *= ResultNoticeLines / 2.0f;
+    Platform::RectTransform& labelRect = Platform::RectTransform::Of(label->gameObject());
+    labelRect.sizeDelta.y *= ResultNoticeLines / 2.0f;
     if (auto* image = panel->gameObject().GetComponent<Platform::Image>()) {
         image->raycastTarget = true;
     }
@@ -147,7 +153,7 @@ void PlayerNotices::Update() {
     if (&scene != scene_ || scene.name() != sceneName_) {
         scene_ = &scene;
         sceneName_ = scene.name();
-        lastRetry_ = Platform::Clock::MonotonicSeconds();
+        lastRetry_ = Platform::Time::unscaledTimeAsDouble();
         GameDataManager::StoreUnsavedResults();
     }
     RetryWaitingWrites();

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
+#include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneFixture.h"
 #include "Games/Tessel/Scripts/LevelSelect/PlayPopupObject.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Platform/Assets/FileError.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "SSTools/ToastProbe.h"
@@ -191,6 +195,39 @@ TEST_F(PlayPopupTest, ADragOverAButtonScrollsTheMapAndNeverOpensTheLevel) {
     EXPECT_EQ(Popup("LockedPopup"), nullptr);
     EXPECT_FALSE(GameDataManager::BaseMapInfoByLevels(1));
     EXPECT_NE(scroll.verticalNormalizedPosition(), before);
+}
+
+}  // namespace
+}  // namespace TesselGame::Testing
+
+namespace TesselGame::Testing {
+namespace {
+
+// A player can act on a full disk or a folder that refuses writes, but not on damage: the toast
+// says which it is.
+TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedSaysWhatStoppedIt) {
+    const struct {
+        std::function<void()> fail;
+        const char* key;
+    } cases[] = {
+        {[] { throw Platform::FileError::FromErrno("cannot write mapinfo2.txt", ENOSPC); },
+         "levelDiskFull"},
+        {[] { throw Platform::FileError::FromErrno("cannot write mapinfo2.txt", EROFS); },
+         "levelReadOnly"},
+        {[] { throw Platform::FileError::FromErrno("cannot read mapinfo2.txt", EIO); },
+         "levelUnreadable"},
+        {[] { throw LevelDataError("level map LinkMap/iPhone/map_2.csv is empty"); },
+         "levelUnavailable"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.fail();
+        } catch (const std::exception& error) {
+            const std::string text = PlayerNotices::LevelUnavailableText(2, error);
+            EXPECT_EQ(text, PlayerNotices::Text(c.key, "2"));
+            EXPECT_NE(text, c.key) << "the language file has the text";
+        }
+    }
 }
 
 }  // namespace

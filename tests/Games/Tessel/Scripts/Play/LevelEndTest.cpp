@@ -16,6 +16,7 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WorldPass.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
@@ -87,7 +88,18 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_THAT(log.Lines(),
                 ::testing::Contains(::testing::StartsWith("cannot store the result of level 1 (")));
     Step(2);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("resultNotSaved", "")));
+    const std::string notice = PlayerNotices::Text("resultNotSaved", "");
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(notice));
+    // Where toasts last seconds, this one stays, above where they come.
+    StepSeconds(5.0);
+    ASSERT_THAT(ToastTexts(), ::testing::Contains(notice));
+    for (Platform::GameObject* toast : Toasts()) {
+        if (ToastText(*toast) == notice) {
+            EXPECT_EQ(Platform::RectTransform::Of(toast->transform().Find("Panel")->gameObject())
+                          .anchorMin.y,
+                      1.0f);
+        }
+    }
 
     // The result is not lost: the level map reads it, and it is stored once it can be.
     const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
@@ -95,7 +107,9 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_EQ(waiting->starObtained, 3);
     EXPECT_TRUE(GameDataManager::HasUnsavedResults());
     std::filesystem::remove_all(record);
-    EXPECT_TRUE(GameDataManager::StoreUnsavedResults());
+    StepSeconds(1.5);
+    EXPECT_FALSE(GameDataManager::HasUnsavedResults()) << "tried again without a change of scene";
+    EXPECT_THAT(ToastTexts(), ::testing::Not(::testing::Contains(notice)));
     EXPECT_EQ(
         MapInfoRecord::Decode(Platform::Testing::TemporaryFolder::ReadAll(record), 1).starObtained,
         3);
