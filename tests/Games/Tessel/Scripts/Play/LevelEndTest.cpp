@@ -15,6 +15,7 @@
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WorldPass.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "SSTools/ToastProbe.h"
@@ -93,13 +94,18 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     // Where toasts last seconds, this one stays, above where they come.
     StepSeconds(5.0);
     ASSERT_THAT(ToastTexts(), ::testing::Contains(notice));
+    Platform::GameObject* panel = nullptr;
     for (Platform::GameObject* toast : Toasts()) {
         if (ToastText(*toast) == notice) {
-            EXPECT_EQ(Platform::RectTransform::Of(toast->transform().Find("Panel")->gameObject())
-                          .anchorMin.y,
-                      1.0f);
+            panel = &toast->transform().Find("Panel")->gameObject();
         }
     }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Platform::RectTransform::Of(*panel).anchorMin.y, 1.0f);
+    // The player may close it; it is not shown again for the same wait.
+    panel->GetComponent<Platform::Button>()->onClick.Invoke();
+    StepSeconds(1.5);
+    EXPECT_THAT(ToastTexts(), ::testing::Not(::testing::Contains(notice)));
 
     // The result is not lost: the level map reads it, and it is stored once it can be.
     const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
@@ -109,7 +115,6 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     std::filesystem::remove_all(record);
     StepSeconds(1.5);
     EXPECT_FALSE(GameDataManager::HasUnsavedResults()) << "tried again without a change of scene";
-    EXPECT_THAT(ToastTexts(), ::testing::Not(::testing::Contains(notice)));
     EXPECT_EQ(
         MapInfoRecord::Decode(Platform::Testing::TemporaryFolder::ReadAll(record), 1).starObtained,
         3);
