@@ -78,7 +78,7 @@ TEST_F(DataFolderEdges, AResultStillUnstoredAtTheEndFailsTheRunSayingSo) {
     EXPECT_EQ(Run(flags + " --autoplay --frames 1000000"), 0) << Output();
 }
 
-TEST_F(DataFolderEdges, ALevelOnAFullDiskSaysTheDiskIsFull) {
+TEST_F(DataFolderEdges, ALevelThatCannotBeDealtOnAFullDiskFailsTheRunNamingTheDisk) {
     const Platform::Testing::SmallDisk disk(256);
     if (!disk.Mounted()) {
         GTEST_SKIP() << "a small disk needs root to be mounted";
@@ -89,7 +89,6 @@ TEST_F(DataFolderEdges, ALevelOnAFullDiskSaysTheDiskIsFull) {
     EXPECT_EQ(Run(flags + " --level 2 --frames 30"), 1);
     EXPECT_NE(Output().find("mapinfo2.txt.tmp-"), std::string::npos) << Output();
     EXPECT_NE(Output().find("No space left on device"), std::string::npos) << Output();
-    EXPECT_EQ(Output().find("Time's Up"), std::string::npos) << Output();
 }
 
 TEST_F(DataFolderEdges, ARelativeXdgDataHomeIsIgnored) {

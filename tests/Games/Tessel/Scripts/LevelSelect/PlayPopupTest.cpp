@@ -12,6 +12,8 @@
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/Assets/FileError.h"
+#include "Platform/Assets/SmallDisk.h"
+#include "Platform/Assets/WritableFolder.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "SSTools/ToastProbe.h"
@@ -197,12 +199,6 @@ TEST_F(PlayPopupTest, ADragOverAButtonScrollsTheMapAndNeverOpensTheLevel) {
     EXPECT_NE(scroll.verticalNormalizedPosition(), before);
 }
 
-}  // namespace
-}  // namespace TesselGame::Testing
-
-namespace TesselGame::Testing {
-namespace {
-
 // A player can act on a full disk or a folder that refuses writes, but not on damage: the toast
 // says which it is.
 TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedSaysWhatStoppedIt) {
@@ -228,6 +224,22 @@ TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedSaysWhatStoppedIt) {
             EXPECT_NE(text, c.key) << "the language file has the text";
         }
     }
+}
+
+TEST_F(PlayPopupTest, ALevelThatCannotBeDealtOnAFullDiskSaysTheDiskIsFull) {
+    const Platform::Testing::SmallDisk disk(256);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk needs root to be mounted";
+    }
+    Platform::WritableFolder::SetPath(disk.Path());
+    Platform::Preferences::Open(disk.Path() + "/preferences.sqlite");
+    Open();
+    disk.Fill();
+    OpenPopupOf(1);
+    EXPECT_EQ(Popup("PlayPopup"), nullptr);
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelDiskFull", "1")));
+    Platform::Preferences::Open(writable / "preferences.sqlite");
+    Platform::WritableFolder::SetPath(writable.Path());
 }
 
 }  // namespace
