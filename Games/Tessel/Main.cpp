@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
                     return "";
                 });
     TesselGame::DesktopHost::Install(app);
+    app.SetDataFiles([](std::string_view name) {
+        return TesselGame::GameDataManager::IsLevelDataFileName(name) ||
+               name == TesselGame::DesktopHost::UniqueIdFile;
+    });
     app.AddScriptCommand("autoplay", [] {
         auto over = std::make_shared<bool>(false);
         TesselGame::Autoplay::Begin([over] { *over = true; });
@@ -102,8 +107,21 @@ int main(int argc, char** argv) {
             opener->AddComponent<TesselGame::ScreenshotPopup>()->popup = popup;
         }
     });
+    // Posts still in flight end (within their time-out) while the run's log levels stand.
+    app.OnExit([] {
+        TesselGame::DesktopHost::Uninstall();
+        return true;
+    });
+    // What a full disk refused until now is tried once more; what still fails is lost with the
+    // run, which the player must hear: the run fails, each loss named in the log.
+    app.OnExit([] {
+        const bool results = TesselGame::GameDataManager::StoreKeptResults();
+        const bool settings = Platform::Preferences::StoreKept();
+        Platform::Preferences::Close();
+        return results && settings;
+    });
     const int exitCode = app.Run(argc, argv);
-    // Posts still in flight end (within their time-out) while the game's services still stand.
+    // A run that stopped before its frame loop has its host still installed.
     TesselGame::DesktopHost::Uninstall();
     return exitCode;
 }

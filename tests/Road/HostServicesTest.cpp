@@ -124,6 +124,19 @@ TEST_F(HostServices, AFailingServerLeavesTheGameRunningAndTheCountsAlone) {
         << Output();
 }
 
+// A post still under way when the run ends is waited for, and what its reply logs goes where the
+// run's log goes: to the terminal only when it is a warning or worse.
+TEST_F(HostServices, ALateReplyAtTheEndOfTheRunStaysOffTheTerminal) {
+    server.SetAnswer("/userbehavior", {200, R"({"response": {"msg": "player"}})", false, 1500});
+    ASSERT_EQ(ProgramRun::Run("--level 1 --seed 1 --autoplay --frames 1000000 --ads auto "
+                              "--ad-seconds 1 --server " +
+                              server.Url()),
+              0)
+        << Output();
+    ASSERT_EQ(server.Posts().size(), 1u) << Output();
+    EXPECT_EQ(Output(), "level 1: win score 1600 stars 3 time 6.8\n");
+}
+
 TEST_F(HostServices, AutomaticPlayEndsOnceTheInterstitialAfterTheLevelHasClosed) {
     server.SetAnswer("/userbehavior", {200, R"({"response": {"msg": "player"}})"});
     // A fixed deal: a fresh one can end in two pairs that block each other.

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Platform/Assets/SmallDisk.h"
 #include "Platform/Base/LogFile.h"
 
 namespace Platform {
@@ -64,6 +67,23 @@ TEST(LogFile, KeepsTheLinesTheLogBuildsAndStopsAtItsCapSayingSo) {
                            std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, "first\nwarning: second\n(the log stops here: it has reached 40 bytes)\n");
     std::filesystem::remove_all(folder);
+}
+
+TEST(LogFile, OnAFullDiskTheLogsOfTheRunsBeforeStay) {
+    const Testing::SmallDisk disk(64);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk needs root to be mounted";
+    }
+    const std::vector<std::string> runs = {"the last run\n", "the run before\n"};
+    for (int run = 0; run < 2; ++run) {
+        std::ofstream(LogFile::RunPath(disk.Path(), "game", run)) << runs[run];
+    }
+    disk.Fill();
+    EXPECT_THROW(LogFile(disk.Path(), "game"), std::runtime_error);
+    for (int run = 0; run < 2; ++run) {
+        std::ifstream kept(LogFile::RunPath(disk.Path(), "game", run));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), runs[run]) << run;
+    }
 }
 
 }  // namespace

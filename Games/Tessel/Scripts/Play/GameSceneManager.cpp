@@ -14,7 +14,6 @@
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Level/LevelClock.h"
-#include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Play/FloatText.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
@@ -140,7 +139,13 @@ void GameSceneManager::Awake() {
     RegisterMessage("AutoConnnect", [this](const std::string&) { AutoConnnect(); });
     RegisterMessage("UseBomb", [this](const std::string&) { UseBomb(); });
 
-    InitGameData();
+    // Whatever stops the board from being made (a store or a disk that fails) leaves no level
+    // to play: the clock must not run on an empty board.
+    try {
+        InitGameData();
+    } catch (const std::exception& error) {
+        LevelUnavailable(error);
+    }
 }
 
 void GameSceneManager::InitGameData() {
@@ -152,15 +157,7 @@ void GameSceneManager::InitGameData() {
     Platform::Preferences::SetInt(PreferenceKeys::GameSuspendNum.name, 1);
     Platform::Log::Info("当前关卡:" + std::to_string(gameLevels));
 
-    try {
-        mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
-    } catch (const LevelDataError& error) {
-        LevelUnavailable(error.what());
-        return;
-    } catch (const Platform::FileError& error) {
-        LevelUnavailable(error.what());
-        return;
-    }
+    mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
     levelUnavailable_ = false;
     board = Board(GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
                                                            marginTop, marginBottom));
@@ -175,11 +172,10 @@ void GameSceneManager::InitGameData() {
 }
 
 // The player hears why on the level map and chooses again; a run without a player fails.
-void GameSceneManager::LevelUnavailable(const std::string& reason) {
+void GameSceneManager::LevelUnavailable(const std::exception& reason) {
     levelUnavailable_ = true;
-    Platform::Log::Error(reason);
-    PlayerNotices::Post(PlayerNotices::Text("levelUnavailable", std::to_string(gameLevels)),
-                        LevelMapScene);
+    Platform::Log::Error(reason.what());
+    PlayerNotices::Post(PlayerNotices::LevelUnavailableText(gameLevels, reason), LevelMapScene);
     Platform::Application::FailHeadlessRun();
     Platform::SceneManager::LoadSceneAsync(LevelMapScene);
 }
@@ -353,9 +349,9 @@ void GameSceneManager::GameWin() {
         GameDataManager::UpdateMapInfo(mapInfo);
     } catch (const Platform::FileError& error) {
         // The player still sees the win, and the result waits to be stored at the next chance.
+        // PlayerNotices keeps telling the player until it is stored.
         Platform::Log::Error("cannot store the result of level " + std::to_string(gameLevels) +
                              " (" + error.what() + "); it is kept and stored at the next chance");
-        PlayerNotices::Post(PlayerNotices::Text("resultNotSaved", ""));
     }
     ShowEndOfLevelPopup(winTemplateObject, true, mapInfo.scoreObtained, mapInfo.starObtained);
 }

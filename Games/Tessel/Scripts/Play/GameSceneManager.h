@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -194,7 +195,7 @@ private:
     void DropSelection();
     void ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
                              std::int32_t score, std::int32_t stars);
-    void LevelUnavailable(const std::string& reason);
+    void LevelUnavailable(const std::exception& reason);
     Platform::Vector3 TileWorldPosition(const BlockInfo& block);
     void PulseShuffleButton();
     void StopShufflePulse();

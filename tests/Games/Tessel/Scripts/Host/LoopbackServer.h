@@ -16,13 +16,15 @@ namespace TesselGame::Testing {
 
 // A web server on the loopback interface, on a port of its own, standing in for the maker's
 // server. Each request name ("/adstatus") has its answer: a status and a body, or a hang until
-// the server stops. It notes the form fields of every post it gets.
+// the server stops, or one that comes late. It notes the form fields of every post it gets.
 class LoopbackServer {
 public:
     struct Answer {
         int status = 200;
         std::string body;
         bool hang = false;
+        // How long the answer takes.
+        int delayMilliseconds = 0;
     };
     struct Received {
         std::string path;
@@ -43,6 +45,7 @@ public:
                     released_.wait(lock, [this] { return stopping_; });
                 }
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMilliseconds));
             reply.status = answer.status;
             reply.set_content(answer.body, "application/json");
         });

@@ -15,7 +15,9 @@
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WorldPass.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
@@ -110,7 +112,23 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_THAT(log.Lines(),
                 ::testing::Contains(::testing::StartsWith("cannot store the result of level 1 (")));
     Step(2);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("resultNotSaved", "")));
+    const std::string notice = PlayerNotices::Text("resultNotSaved", "");
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(notice));
+    // Where toasts last seconds, this one stays, above where they come.
+    StepSeconds(5.0);
+    ASSERT_THAT(ToastTexts(), ::testing::Contains(notice));
+    Platform::GameObject* panel = nullptr;
+    for (Platform::GameObject* toast : Toasts()) {
+        if (ToastText(*toast) == notice) {
+            panel = &toast->transform().Find("Panel")->gameObject();
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Platform::RectTransform::Of(*panel).anchorMin.y, 1.0f);
+    // The player may close it; it is not shown again for the same wait.
+    panel->GetComponent<Platform::Button>()->onClick.Invoke();
+    StepSeconds(1.5);
+    EXPECT_THAT(ToastTexts(), ::testing::Not(::testing::Contains(notice)));
 
     // The result is not lost: the level map reads it, and it is stored once it can be.
     const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
@@ -118,7 +136,8 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_EQ(waiting->starObtained, 3);
     EXPECT_TRUE(GameDataManager::HasUnsavedResults());
     std::filesystem::remove_all(record);
-    EXPECT_TRUE(GameDataManager::StoreUnsavedResults());
+    StepSeconds(1.5);
+    EXPECT_FALSE(GameDataManager::HasUnsavedResults()) << "tried again without a change of scene";
     EXPECT_EQ(
         MapInfoRecord::Decode(Platform::Testing::TemporaryFolder::ReadAll(record), 1).starObtained,
         3);
@@ -212,10 +231,10 @@ TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {
     EXPECT_EQ(game().currentScore, 0);
 }
 
-// A record that leads nowhere but to itself cannot be read, so its level cannot be opened (and
-// is not dealt over: it may hold progress).
+// A record whose every read fails, as on a failing disk, so its level cannot be opened (and is
+// not dealt over: it may hold progress).
 void MakeUnreadable(const std::string& record) {
-    std::filesystem::create_symlink(record, record);
+    std::filesystem::create_symlink("/proc/self/mem", record);
 }
 
 TEST_F(LevelEndTest, ANextLevelThatCannotBeOpenedKeepsThePlayerOnThePopupAndSaysWhy) {
@@ -232,7 +251,7 @@ TEST_F(LevelEndTest, ANextLevelThatCannotBeOpenedKeepsThePlayerOnThePopupAndSays
     EXPECT_EQ(game().gameLevels, 7);
     EXPECT_NE(EndPopup("WinPopup"), nullptr) << "the player stays where they were";
     EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name), 7);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "8")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "8")));
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 8 cannot be opened")));
     EXPECT_TRUE(std::filesystem::is_symlink(next)) << "left as it is";
 }
@@ -251,7 +270,7 @@ TEST_F(LevelEndTest, APlayScreenOnALevelThatCannotBeOpenedShowsNoBoardAndGoesBac
     ASSERT_TRUE(StepUntil(
         [] { return Platform::SceneManager::activeScene().name() == "LevelScene"; }, 3.0));
     Step(2);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "5")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "5")));
     EXPECT_EQ(Platform::GameObject::Find("LosePopup"), nullptr) << "no instant loss";
 }
 
