@@ -77,9 +77,11 @@ Image ToolButton(int size) {
 Image ArmedGlow(int size) {
     Image glow(size, size);
     const DesignFrame f{size / 128.0f};
-    glow.Fill(Circle(f.At(64, 64), f.Size(64)),
-              Radial(f.At(64, 64), f.Size(64), Hex(0xFFE066), Hex(0xFF5A1F, 0.0f)));
-    glow.Fill(Outline(Circle(f.At(64, 64), f.Size(50)), f.Size(5)), Solid(Hex(0xFFF3B0, 0.9f)));
+    // The button covers the middle: the light lies between its rim (a radius of about 40) and
+    // the edge, soft outside and a bright band next to the rim.
+    glow.Fill(Circle(f.At(64, 64), f.Size(56)), Solid(Hex(0xFF7A1A, 0.85f)), f.Size(14));
+    glow.Fill(Outline(Circle(f.At(64, 64), f.Size(45)), f.Size(6)), Solid(Hex(0xFFE066)),
+              f.Size(2));
     return glow;
 }
 
