@@ -176,6 +176,12 @@ protected:
 TEST_F(LanguageRoad, EnglishScreensShowNoChinese) {
     RunEveryScreen("en");
     EXPECT_EQ(Offending(IsChinese), std::vector<std::string>{});
+    const Json locked = Dump("locked.json");
+    for (const Json& object : locked["objects"]) {
+        if (object["path"] == "PopupCanvas/LockedPopup/Message") {
+            EXPECT_EQ(object["text"], "Win level 1 to open level 2");
+        }
+    }
 }
 
 TEST_F(LanguageRoad, TraditionalScreensShowNoSimplifiedForms) {
