@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Games/Common/TesselData.h"
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
@@ -69,6 +70,10 @@ AdsManager::AdsManager() {
     RegisterMessage("Vibrate", [this](const std::string&) { Vibrate(); });
 }
 
+std::string AdsManager::PacingToast() {
+    return TesselData::localStringByKey(PacingToastKey);
+}
+
 AdsManager* AdsManager::Find() {
     Platform::GameObject* object = Platform::GameObject::Find(ObjectName);
     return object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
@@ -113,7 +118,7 @@ void AdsManager::ReadAppConfig() {
 
 void AdsManager::ShowRewardAds(const std::string& receiver, const std::string& adsIndex) {
     if (!TesselGame::GameData::CanShowRewardAds("0")) {
-        SSTools::ShowMessage(PacingToast, SSTools::bottom, SSTools::oneSecond);
+        SSTools::ShowMessage(PacingToast(), SSTools::bottom, SSTools::oneSecond);
     } else {
         auto callback = std::make_shared<HttpCallBackInterface>();
         callback->successCallBack = [receiver, adsIndex](const std::string& result) {

@@ -19,12 +19,16 @@ class HttpCallBackInterface;
 class AdsManager : public BaseBehaviour {
 public:
     static constexpr const char* ObjectName = "AdsManager";
-    static constexpr const char* PacingToast = "0x9暂无激励广告，休息一下吧！";
+    // The language file's key of the toast shown when a reward ad comes too soon after the last.
+    static constexpr const char* PacingToastKey = "noRewardAd";
 
     // The AdsManager that survives scene changes; null before the first one started.
     static AdsManager* Instance;
 
     AdsManager();
+
+    // The pacing toast in the player's language.
+    static std::string PacingToast();
 
     // The ads manager on the object named "AdsManager", the way every screen reaches it; null
     // when there is none.

@@ -23,8 +23,8 @@ Platform::Transform* FirstChild(Platform::Transform* parent) {
 
 }  // namespace
 
-void SSTools::ShowMessage(const std::string& msg, Position position, Time time,
-                          Platform::Behaviour* runner) {
+Platform::GameObject& SSTools::ShowMessage(const std::string& msg, Position position, Time time,
+                                           Platform::Behaviour* runner) {
     Platform::GameObject* clone = Platform::Layout::Instantiate(MessageTemplate);
     Platform::Transform* panel = FirstChild(&clone->transform());
     Platform::Transform* labelObject = FirstChild(FirstChild(panel));
@@ -39,6 +39,7 @@ void SSTools::ShowMessage(const std::string& msg, Position position, Time time,
     SetPosition(Platform::RectTransform::Of(panel->gameObject()), position);
     RemoveClone(*clone, time, runner);
     clone->transform().SetAsLastSibling();
+    return *clone;
 }
 
 void SSTools::SetPosition(Platform::RectTransform& rectTransform, Position position) {

@@ -25,9 +25,10 @@ public:
 
     // Without a runner the toast goes after that many seconds of game time; with one, a routine
     // of the runner removes it after that many seconds of real time. Throws when the template
-    // is missing or lacks its panel or label.
-    static void ShowMessage(const std::string& msg, Position position, Time time,
-                            Platform::Behaviour* runner = nullptr);
+    // is missing or lacks its panel or label. Answers the toast's copy, whose first child is the
+    // panel, for a caller that places it elsewhere.
+    static Platform::GameObject& ShowMessage(const std::string& msg, Position position, Time time,
+                                             Platform::Behaviour* runner = nullptr);
     static void SetPosition(Platform::RectTransform& rectTransform, Position position);
     static void RemoveClone(Platform::GameObject& clone, Time time, Platform::Behaviour* runner);
     // 1 for oneSecond, 2 for twoSecond, 3 for any other value.

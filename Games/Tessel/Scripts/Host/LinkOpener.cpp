@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Games/Common/AdsManager.h"
+#include "Games/Common/TesselData.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
@@ -32,7 +33,10 @@ void LinkOpener::OnPointerClick(Platform::PointerEventData& event) {
     if (ads == nullptr) {
         throw std::runtime_error("no AdsManager: the page of link " + id + " is not opened");
     }
-    ads->OpenUrl(std::string(page) + "," + (id == "1" ? "用户协议" : "隐私政策"));
+    // The title the host's web view shows over the page, in the player's language.
+    const std::string title =
+        TesselData::localStringByKey(id == "1" ? "userAgreementTitle" : "privacyPolicyTitle");
+    ads->OpenUrl(std::string(page) + "," + title);
 }
 
 void LinkOpener::Fields(Platform::FieldVisitor& visitor) {

@@ -42,8 +42,8 @@
 namespace TesselGame {
 namespace {
 
-constexpr const char* LevelFormat = "<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>";
-constexpr const char* ScoreFormat = "<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>";
+constexpr const char* CaptionColor = "FFFFFF";
+constexpr const char* ValueColor = "F6FF9C";
 constexpr const char* LevelMapScene = "LevelScene";
 
 // The stars of a win from the share of time left on the ring.
@@ -218,6 +218,7 @@ void GameSceneManager::ShowHeaderSlots() {
         topAnimationNumText4.get()};
     const std::vector<KindCountEntry> kinds =
         TesselExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);
+    headerKinds_.clear();
     for (std::size_t k = 0; k < images.size(); ++k) {
         // A level with fewer kinds hides the slots it has nothing for.
         const bool used = k < kinds.size();
@@ -232,6 +233,9 @@ void GameSceneManager::ShowHeaderSlots() {
             if (used) {
                 image->sprite = BlockTile::AnimalSprite(kinds[k].name);
             }
+        }
+        if (used) {
+            headerKinds_.push_back(kinds[k].name);
         }
     }
 }
@@ -417,11 +421,42 @@ void GameSceneManager::UpdateGameUI() {
     UpdateBottomToolsBar(refreshBtnObject.get(), GameData::RefreshMapNum());
     UpdateBottomToolsBar(autoConnnectBtnObject.get(), GameData::AutoConnectNum());
     UpdateBottomToolsBar(useBombBtnObject.get(), GameData::UseBombNum());
-    if (Platform::Text* label = levelLabel.get()) {
-        label->text = FormatText(LevelFormat, std::to_string(gameLevels));
-    }
-    if (Platform::Text* label = scoreLabel.get()) {
-        label->text = FormatText(ScoreFormat, std::to_string(currentScore));
+    UpdateHeaderCounts();
+    const auto show = [](Platform::Text* label, const char* key, std::int32_t value) {
+        std::optional<std::string> format = Localized(key);
+        if (label != nullptr && format) {
+            label->text = ColouredFormat(*format, std::to_string(value), CaptionColor, ValueColor);
+        }
+    };
+    show(levelLabel.get(), "hudLevel", gameLevels);
+    show(scoreLabel.get(), "hudScore", currentScore);
+}
+
+void GameSceneManager::UpdateHeaderCounts() {
+    const std::array<Platform::Text*, 4> counts = {
+        topAnimationNumText1.get(), topAnimationNumText2.get(), topAnimationNumText3.get(),
+        topAnimationNumText4.get()};
+    const std::array<Platform::Image*, 4> images = {
+        topAnimationImage1.get(), topAnimationImage2.get(), topAnimationImage3.get(),
+        topAnimationImage4.get()};
+    for (std::size_t k = 0; k < headerKinds_.size() && k < counts.size(); ++k) {
+        int left = 0;
+        for (const std::vector<BlockInfo>& row : board.m_blockInfoList) {
+            left +=
+                static_cast<int>(std::count_if(row.begin(), row.end(), [&](const BlockInfo& cell) {
+                    return cell.blockType == BlockType_Fill &&
+                           cell.animationName == headerKinds_[k];
+                }));
+        }
+        if (counts[k] != nullptr) {
+            counts[k]->text = std::to_string(left);
+        }
+        // A goal met greys its animal out.
+        if (images[k] != nullptr) {
+            images[k]->material =
+                left == 0 ? Platform::Resources::Load<Platform::Material>(GameMaterials::Gray)
+                          : nullptr;
+        }
     }
 }
 

@@ -53,6 +53,12 @@ public:
     // the length of one beat.
     static constexpr float kShufflePulseScale = 1.15f;
     static constexpr float kShufflePulseSeconds = 0.8f;
+    // Between the tool bar and the dead board's notice above it, in layout units.
+    static constexpr float kNoticeGap = 24.0f;
+    // The armed bomb's button: the glow behind it (a child of the button) and its beat.
+    static constexpr const char* kArmedGlowName = "ArmedGlow";
+    static constexpr float kBombPulseScale = 1.12f;
+    static constexpr float kBombPulseSeconds = 0.5f;
 
     // --- Layout ---
     // The header's four slots: an animal kind of the level and its tile count.
@@ -164,6 +170,8 @@ public:
     std::optional<GridPoint> keyboardCursor() const { return cursor_; }
     // The shuffle button pulses: the board has no joinable pair.
     bool shuffleHinted() const { return shufflePulse_.isPlaying(); }
+    // The bomb's button glows and beats while the bomb is armed.
+    bool bombShownArmed() const { return bombPulse_.isPlaying(); }
 
     // --- Effects ---
     void drawAnimationLine(const std::vector<GridPoint>& lineList);
@@ -179,6 +187,8 @@ public:
 private:
     void BuildTiles();
     void ShowHeaderSlots();
+    // The header's counts: the tiles of each goal's animal still on the board.
+    void UpdateHeaderCounts();
     void TapStep();
     // What a tap on a cell does, from the pointer or the keyboard's cursor.
     void TapBlock(BlockInfo& tapped);
@@ -199,6 +209,10 @@ private:
     Platform::Vector3 TileWorldPosition(const BlockInfo& block);
     void PulseShuffleButton();
     void StopShufflePulse();
+    void KeepAboveToolBar(Platform::GameObject& toast);
+    // Arms or disarms the bomb, and its button shows which.
+    void SetBombArmed(bool armed);
+    void PulseBombButton();
 
     Platform::Routine LineAnimation(std::vector<Platform::Vector3> pointVectorList,
                                     Platform::ObjectRef<Platform::LineRenderer> lineRenderer,
@@ -211,6 +225,10 @@ private:
     std::optional<GridPoint> cursor_;
     Platform::TweenHandle shufflePulse_;
     Platform::Vector3 shuffleRestScale_{1.0f, 1.0f, 1.0f};
+    Platform::TweenHandle bombPulse_;
+    Platform::Vector3 bombRestScale_{1.0f, 1.0f, 1.0f};
+    // The animals of the header's slots, in slot order.
+    std::vector<std::string> headerKinds_;
 };
 
 }  // namespace TesselGame

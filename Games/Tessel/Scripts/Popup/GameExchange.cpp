@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Games/Common/AdsManager.h"
+#include "Games/Common/TesselData.h"
+#include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
@@ -26,21 +28,35 @@ GameExchange::GameExchange() {
     RegisterMessage("noInterstitialAds", [](const std::string&) {});
 }
 
+// Before the opener names a tool: the template's notice in the player's language.
+void GameExchange::Awake() {
+    if (noticeLabel) {
+        noticeLabel->text = Notice(GamePropNone);
+    }
+}
+
 void GameExchange::Start() {
     gameObject().name = ReceiverName;
 }
 
+std::string GameExchange::Notice(GamePropStatus type) {
+    const char* key = type == GamePropBomb          ? BombNoticeKey
+                      : type == GamePropAutoConnect ? AutoConnectNoticeKey
+                      : type == GamePropRefreshMap  ? RefreshMapNoticeKey
+                                                    : AnyToolNoticeKey;
+    // The tools' notices close the bold with an opening tag, so the rest is bold too.
+    const std::string watch = "<#a82ba4><b>" + TesselData::localStringByKey("exchangeWatch") +
+                              (type == GamePropNone ? "</b>" : "<b>") + "</color>";
+    return FormatText(TesselData::localStringByKey(key), watch);
+}
+
 void GameExchange::updateContentTextLabel(GamePropStatus type) {
-    const char* notice = type == GamePropBomb          ? BombNotice
-                         : type == GamePropAutoConnect ? AutoConnectNotice
-                         : type == GamePropRefreshMap  ? RefreshMapNotice
-                                                       : nullptr;
-    if (notice != nullptr) {
+    if (type != GamePropNone) {
         if (!noticeLabel) {
             throw std::runtime_error("the exchange popup " + gameObject().name +
                                      " has no notice label");
         }
-        noticeLabel->text = notice;
+        noticeLabel->text = Notice(type);
     }
     this->type = type;
 }

@@ -21,12 +21,13 @@ class GameExchange : public Platform::Behaviour {
 public:
     static constexpr const char* TemplateName = "Templates/GameExchange";
     static constexpr const char* ReceiverName = "GameExchange";
-    static constexpr const char* BombNotice =
-        "<#a82ba4><b>观看广告<b></color>兑换一次道具炸弹消除!";
-    static constexpr const char* AutoConnectNotice =
-        "<#a82ba4><b>观看广告<b></color>兑换一次道具自动消除!";
-    static constexpr const char* RefreshMapNotice =
-        "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!";
+    // The notice for each tool: a format of the language file whose "{0}" is the call to watch
+    // an ad, in its own colour.
+    static constexpr const char* BombNoticeKey = "exchangeBomb";
+    static constexpr const char* AutoConnectNoticeKey = "exchangeAutoConnect";
+    static constexpr const char* RefreshMapNoticeKey = "exchangeRefreshMap";
+    // Until a tool is named.
+    static constexpr const char* AnyToolNoticeKey = "exchangeAny";
 
     Platform::ObjectRef<Platform::Text> noticeLabel;
     GamePropStatus type = GamePropNone;
@@ -34,10 +35,14 @@ public:
 
     GameExchange();
 
+    void Awake() override;
     void Start() override;
 
     // GamePropNone leaves the notice as it is.
     void updateContentTextLabel(GamePropStatus type);
+    // The notice of a tool's offer in the player's language, its call to watch an ad coloured;
+    // the notice of no tool in particular for GamePropNone.
+    static std::string Notice(GamePropStatus type);
     // The watch button's press: asks the ads manager for a reward ad for this tool.
     void ShowRewardAds();
 

@@ -12,6 +12,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/MusicSource.h"
+#include "Platform/Core/Input.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
@@ -120,25 +121,35 @@ TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
     EXPECT_FLOAT_EQ(Effects(), 1.0f) << "music off leaves the effects audible";
 }
 
+// Escape (a gamepad's B) is the popup's Cancel, as on every popup its way out.
 TEST_F(AudioSettings, SlidersAreHeardAtOnceAndCancelGoesBackToTheStoredState) {
-    Open("HomeScene");
-    GameSetting& settings = OpenSettings();
-    EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 1.0f);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the Cancel button");
+        Open("HomeScene");
+        GameSetting& settings = OpenSettings();
+        EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 1.0f);
 
-    settings.bgAudioObj->SetValue(0.4f);  // whole steps: that is off
-    EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 0.0f);
-    EXPECT_FLOAT_EQ(Music().volume(), 0.0f);
-    settings.actionAudioObj->SetValue(0.0f);
-    EXPECT_FLOAT_EQ(Effects(), 0.0f);
-    EXPECT_EQ(Stored("bgm_on"), 1) << "a preview stores nothing";
-    EXPECT_EQ(Stored("actionmusic_on"), 1);
+        settings.bgAudioObj->SetValue(0.4f);  // whole steps: that is off
+        EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 0.0f);
+        EXPECT_FLOAT_EQ(Music().volume(), 0.0f);
+        settings.actionAudioObj->SetValue(0.0f);
+        EXPECT_FLOAT_EQ(Effects(), 0.0f);
+        EXPECT_EQ(Stored("bgm_on"), 1) << "a preview stores nothing";
+        EXPECT_EQ(Stored("actionmusic_on"), 1);
 
-    Press(std::string(Settings) + "/Buttons/Cancel");
-    EXPECT_FLOAT_EQ(Music().volume(), 0.2f);
-    EXPECT_FLOAT_EQ(Effects(), 1.0f);
-    EXPECT_EQ(Face(MusicButton), "Music");
-    Step(40);
-    EXPECT_EQ(Platform::GameObject::Find("GameSetting"), nullptr) << "cancel closes the popup";
+        if (byKey) {
+            Platform::Input::FeedKeyDown("Escape");
+            Platform::Input::FeedKeyUp("Escape");
+            Step();
+        } else {
+            Press(std::string(Settings) + "/Buttons/Cancel");
+        }
+        EXPECT_FLOAT_EQ(Music().volume(), 0.2f);
+        EXPECT_FLOAT_EQ(Effects(), 1.0f);
+        EXPECT_EQ(Face(MusicButton), "Music");
+        Step(40);
+        EXPECT_EQ(Platform::GameObject::Find("GameSetting"), nullptr) << "cancel closes the popup";
+    }
 }
 
 TEST_F(AudioSettings, SavedSettingsShowOnTheButtonsAndApplyAtTheNextStart) {

@@ -74,7 +74,7 @@ TEST_F(PlayPopupTest, ALockedLevelShowsTheLockedPopupAndReadsAndWritesNothing) {
     EXPECT_EQ(CurrentLevel(), 1);
     const auto* message =
         locked->transform().Find("Message")->gameObject().GetComponent<Platform::Text>();
-    EXPECT_EQ(message->text, "先通过上一关，就能解锁这一关啦！");
+    EXPECT_EQ(message->text, "先通过第1关，就能解锁第2关啦！") << "it names the level to win";
 
     Press("OkButton");
     StepSeconds(0.6);

@@ -78,7 +78,8 @@ TEST_F(GameSceneManagerTest, LevelStartsEvenWhenItsTextsCannotBeLookedUp) {
     Platform::LogCapture log(Platform::LogLevel::Error);
     Start(MixedBoard);
     EXPECT_NE(TileObject(0, 0), nullptr);
-    EXPECT_EQ(log.Lines().size(), 2u) << "one error for each of the two texts";
+    EXPECT_EQ(log.Lines().size(), 4u)
+        << "one error for each of the four texts: opening, caption, level and score";
 }
 
 // A record that names an animal the game does not have could never be cleared: the level is
