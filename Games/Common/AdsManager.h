@@ -20,6 +20,10 @@ class AdsManager : public BaseBehaviour {
 public:
     static constexpr const char* ObjectName = "AdsManager";
     static constexpr const char* PacingToast = "0x9暂无激励广告，休息一下吧！";
+    // Sent to the receiver of a reward request, on the frame loop, when the request ends
+    // without the host being asked to play the ad (pacing or the server refused it, the post
+    // failed, the reply was unreadable): it may ask again.
+    static constexpr const char* RequestEndedMessage = "rewardRequestEnded";
 
     // The AdsManager that survives scene changes; null before the first one started.
     static AdsManager* Instance;

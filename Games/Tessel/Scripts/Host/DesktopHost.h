@@ -1,12 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "Games/Tessel/Scripts/Host/HostActivity.h"
@@ -43,7 +44,10 @@ struct DesktopHostSettings {
     // The server's address, each post going to it + "/" + the request's name; empty for the
     // local policy, which answers as the server would.
     std::string server = {};
+    // A post fails once this much time has passed since it began, or when its reply is longer
+    // than maxReplyBytes: a game's reply is a few hundred bytes.
     double serverTimeoutSeconds = 10.0;
+    std::size_t maxReplyBytes = 64 * 1024;
 };
 
 // Something the host shows over the game, which only the frame loop may make.
@@ -65,9 +69,17 @@ public:
     static constexpr const char* AppTokenVariable = "TESSEL_APP_TOKEN";
     static constexpr const char* UserOpenidVariable = "TESSEL_USER_OPENID";
 
+    // How long closing waits for the posts it abandons to let go of the network.
+    static constexpr double ClosingSeconds = 0.5;
+
     explicit DesktopHost(DesktopHostSettings settings);
-    // Waits for the posts still in flight; each ends within the server's time-out.
+    // Closes the host.
     ~DesktopHost() override;
+
+    // Ends the host's posts: a reply handler under way runs to its end, every later reply is
+    // dropped, and the posts still waiting for the server are abandoned. Returns within about
+    // ClosingSeconds, whatever the server does.
+    void Close();
 
     using HostActivity::Call;
     void Call(const std::string& methodName, const HostArguments& args) override;
@@ -109,16 +121,23 @@ private:
     void Ad(const std::string& methodName, const HostArguments& args);
     static void LoadWebview(const std::string& urlInfo);
 
+    // What the posts' threads share with the host. A post's thread keeps it, so a post that is
+    // still connecting when the host closes may outlive the host without touching it.
+    struct Posts {
+        std::mutex mutex;
+        std::condition_variable ended;
+        int inFlight = 0;
+        // Set once the host closes: the posts under way stop and no reply reaches its proxy.
+        std::atomic<bool> abandoned{false};
+        // Held while a reply handler runs, so that closing waits for the one under way.
+        std::mutex answering;
+    };
+
     const DesktopHostSettings settings_;
     std::mutex mutex_;
     std::string uniqueId_;
     std::vector<HostScreenRequest> screen_;
-    struct PostThread {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    std::vector<PostThread> posts_;
-    std::atomic<int> postsInFlight_{0};
+    const std::shared_ptr<Posts> posts_ = std::make_shared<Posts>();
 };
 
 }  // namespace TesselGame
