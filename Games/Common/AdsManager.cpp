@@ -123,10 +123,10 @@ void AdsManager::ShowRewardAds(const std::string& receiver, const std::string& a
             HandleRewardReply(receiver, adsIndex, result);
         };
         callback->failureCallBack = [receiver](int statusCode, const std::string& errorMessage) {
-            Platform::Log::Info("request fail:" +
-                                Platform::Log::Excerpt(errorMessage,
-                                                       HttpCallBackInterface::LoggedReplyBytes) +
-                                " " + std::to_string(statusCode));
+            Platform::Log::Info(
+                "request fail:" +
+                Platform::Log::Excerpt(errorMessage, HttpCallBackInterface::LoggedReplyBytes) +
+                " " + std::to_string(statusCode));
             Platform::HostMessages::Post(receiver, RequestEndedMessage, "");
         };
         PostToServer("adstatus", {{"adstype", "1"}, {"adsIndex", "csj"}}, std::move(callback));

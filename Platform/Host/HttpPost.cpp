@@ -49,8 +49,7 @@ std::optional<std::string> HttpPost::CheckAddress(const std::string& url) {
     return std::nullopt;
 }
 
-HttpPost::Reply HttpPost::Send(const std::string& url, const Fields& fields,
-                               const Limits& limits) {
+HttpPost::Reply HttpPost::Send(const std::string& url, const Fields& fields, const Limits& limits) {
     const std::optional<Address> address = Split(url);
     if (!address) {
         throw std::invalid_argument("not a web address: " + url);

@@ -100,16 +100,15 @@ HttpPost::Reply HttpPostLoader::Post(const std::string& origin, const std::strin
     for (const auto& [key, value] : fields) {
         passed.push_back({key.data(), key.size(), value.data(), value.size()});
     }
-    const TesselHttpRequest request{
-        TESSEL_HTTP_POST_VERSION,
-        origin.c_str(),
-        path.c_str(),
-        passed.data(),
-        passed.size(),
-        limits.timeoutSeconds,
-        limits.maxReplyBytes,
-        limits.abandoned != nullptr ? IsAbandoned : nullptr,
-        const_cast<std::atomic<bool>*>(limits.abandoned)};
+    const TesselHttpRequest request{TESSEL_HTTP_POST_VERSION,
+                                    origin.c_str(),
+                                    path.c_str(),
+                                    passed.data(),
+                                    passed.size(),
+                                    limits.timeoutSeconds,
+                                    limits.maxReplyBytes,
+                                    limits.abandoned != nullptr ? IsAbandoned : nullptr,
+                                    const_cast<std::atomic<bool>*>(limits.abandoned)};
     HttpPost::Reply reply;
     reply.status = post(
         &request,

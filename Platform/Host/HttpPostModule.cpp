@@ -133,9 +133,9 @@ extern "C" __attribute__((visibility("default"))) int tessel_http_post(
             return sent;
         }();
         if (tooLong) {
-            return Fail(sink, context,
-                        "the reply is longer than " + std::to_string(request->maxReplyBytes) +
-                            " bytes");
+            return Fail(
+                sink, context,
+                "the reply is longer than " + std::to_string(request->maxReplyBytes) + " bytes");
         }
         if (!result) {
             return Fail(sink, context,

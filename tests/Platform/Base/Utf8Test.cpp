@@ -36,7 +36,7 @@ TEST(Utf8, ReadsWhatItWritesAndReplacesWhatIsBroken) {
         {"\xc0\xaf", U"\uFFFD\uFFFD"},
         {"\xe0\x80\xaf", U"\uFFFD\uFFFD\uFFFD"},
         {"\xf0\x80\x80\xaf", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},      // a surrogate
+        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
         {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
         {"\xf5\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // no lead byte any more
         // The edges that are characters.

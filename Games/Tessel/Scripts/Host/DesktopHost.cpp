@@ -3,11 +3,11 @@
 #include <sys/random.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -154,13 +154,20 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::Close() {
+    if (posts_->abandoned) {
+        return;
+    }
+    const auto over = [this] { return posts_->inFlight == 0; };
+    std::unique_lock lock(posts_->mutex);
+    // A post about to be answered (the record of an ad closed as the game ends) is let finish.
+    posts_->ended.wait_for(lock, std::chrono::duration<double>(FinishingSeconds), over);
+    lock.unlock();
     {
         std::lock_guard answering(posts_->answering);
         posts_->abandoned = true;
     }
-    std::unique_lock lock(posts_->mutex);
-    posts_->ended.wait_for(lock, std::chrono::duration<double>(ClosingSeconds),
-                           [this] { return posts_->inFlight == 0; });
+    lock.lock();
+    posts_->ended.wait_for(lock, std::chrono::duration<double>(AbandoningSeconds), over);
 }
 
 std::string DesktopHost::LanguageFromLocale(std::string_view locale) {
@@ -197,8 +204,9 @@ std::optional<std::string> DesktopHost::LocalReply(const std::string& requestNam
     return std::nullopt;
 }
 
-void DesktopHost::Install(Platform::Application& app) {
+void DesktopHost::Install(Platform::Application& app, std::function<bool()> adPending) {
     auto settings = std::make_shared<DesktopHostSettings>();
+    auto adsChosen = std::make_shared<bool>(false);
     app.AddFlag("--ad-config", "LIMITS",
                 "ad limits the host reports, interstitial#reward seconds (default: none)",
                 [settings](const std::string& value) -> std::string {
@@ -211,12 +219,13 @@ void DesktopHost::Install(Platform::Application& app) {
     app.AddFlag("--ads", "MODE",
                 "test ads: play (close them yourself), auto (they close by themselves), none "
                 "(no ad to play) or skip (closed before the reward); default play",
-                [settings](const std::string& value) -> std::string {
+                [settings, adsChosen](const std::string& value) -> std::string {
                     const std::optional<DesktopAds> mode = ParseAds(value);
                     if (!mode) {
                         return "expected play, auto, none or skip";
                     }
                     settings->ads = *mode;
+                    *adsChosen = true;
                     return "";
                 });
     app.AddFlag("--ad-seconds", "S", "the test ads' countdown in whole seconds (default 5)",
@@ -243,14 +252,19 @@ void DesktopHost::Install(Platform::Application& app) {
             settings->server = url;
             return "";
         });
-    app.AddScriptCommand("settle", [] {
-        return std::function<bool()>([] {
+    app.AddScriptCommand("settle", [adPending] {
+        return std::function<bool()>([adPending] {
             auto host = std::dynamic_pointer_cast<DesktopHost>(currentActivity());
-            return host == nullptr || (!host->Busy() && !DesktopHostScreen::Showing());
+            return (!adPending || !adPending()) &&
+                   (host == nullptr || (!host->Busy() && !DesktopHostScreen::Showing()));
         });
     });
-    app.OnStart([&app, settings] {
+    app.OnStart([&app, settings, adsChosen] {
         DesktopHostSettings chosen = *settings;
+        const bool windowless = app.options().headless || !app.options().screenshot.empty();
+        if (windowless && !*adsChosen) {
+            chosen.ads = DesktopAds::Auto;
+        }
         chosen.language = app.options().language;
         WarnOfUnknownLanguage(chosen.language);
         chosen.appToken = EnvironmentValue(AppTokenVariable);
@@ -381,8 +395,8 @@ void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
     const std::string url = settings_.server.empty() ? "" : settings_.server + "/" + requestName;
     Platform::Log::Info("marsHttpPost " + requestName + " to " +
                         (url.empty() ? std::string("the local policy") : url));
-    const Platform::HttpPost::Limits limits{settings_.serverTimeoutSeconds,
-                                            settings_.maxReplyBytes, &posts_->abandoned};
+    const Platform::HttpPost::Limits limits{settings_.serverTimeoutSeconds, settings_.maxReplyBytes,
+                                            &posts_->abandoned};
     {
         std::lock_guard lock(posts_->mutex);
         if (posts_->abandoned) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -69,16 +70,19 @@ public:
     static constexpr const char* AppTokenVariable = "TESSEL_APP_TOKEN";
     static constexpr const char* UserOpenidVariable = "TESSEL_USER_OPENID";
 
-    // How long closing waits for the posts it abandons to let go of the network.
-    static constexpr double ClosingSeconds = 0.5;
+    // How long closing lets the posts under way finish, and then waits for the ones it
+    // abandons to let go of the network: the game ends within a second of being asked.
+    static constexpr double FinishingSeconds = 0.5;
+    static constexpr double AbandoningSeconds = 0.3;
 
     explicit DesktopHost(DesktopHostSettings settings);
     // Closes the host.
     ~DesktopHost() override;
 
-    // Ends the host's posts: a reply handler under way runs to its end, every later reply is
-    // dropped, and the posts still waiting for the server are abandoned. Returns within about
-    // ClosingSeconds, whatever the server does.
+    // Ends the host's posts: those answered within FinishingSeconds reach their proxies as
+    // ever; then the ones still waiting for the server are abandoned and their replies dropped
+    // (a reply handler under way runs to its end first). Returns within about FinishingSeconds
+    // + AbandoningSeconds, whatever the server does.
     void Close();
 
     using HostActivity::Call;
@@ -102,9 +106,12 @@ public:
     static std::optional<std::string> LocalReply(const std::string& requestName);
 
     // Adds the host's flags ("--ad-config", "--ads", "--ad-seconds", "--server") and the script
-    // command "settle" (waits for posts and ads to be over) to the app, and makes the desktop
-    // host the current activity when the app starts, with its screen on the frame loop.
-    static void Install(Platform::Application& app);
+    // command "settle" (waits for posts and ads to be over, and for what the game has yet to
+    // ask the host for: adPending, such as the interstitial due after a level) to the app, and
+    // makes the desktop host the current activity when the app starts, with its screen on the
+    // frame loop. A run without a window, where no one can close an ad, plays them in Auto
+    // unless --ads says otherwise.
+    static void Install(Platform::Application& app, std::function<bool()> adPending = nullptr);
     // Drops the current activity and the bridge's, ending the host once its posts are over.
     static void Uninstall();
 

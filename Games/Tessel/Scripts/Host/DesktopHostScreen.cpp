@@ -10,6 +10,8 @@
 #include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/FocusGroup.h"
+#include "Platform/UI/KeyboardFocus.h"
 #include "Platform/UI/Text.h"
 
 namespace TesselGame {
@@ -101,6 +103,9 @@ Platform::Routine DesktopHostScreen::PlayAd(HostScreenRequest request) {
     }
     if (host->settings().ads != DesktopAds::Auto && close != nullptr) {
         close->gameObject().SetActive(true);
+        // The frame shows on the close button at once, so that the first Enter or Space (or
+        // the pad's A) closes the ad as Escape (B) does.
+        Platform::KeyboardFocus::Use();
         Platform::WaitUntil closed{[this] { return closePressed_; }};
         co_await std::move(closed);
     }
@@ -130,6 +135,11 @@ Platform::GameObject* DesktopHostScreen::Overlay(const char* layout,
                                      " has no Close button");
         }
         button->onClick.AddListener(std::move(onClose));
+        // The keys go to the overlay, not to the screen under it: Enter or Space presses the
+        // close button once it shows, and so does Escape.
+        auto* keys = overlay->AddComponent<Platform::FocusGroup>();
+        keys->firstSelected = button;
+        keys->cancelButton = button;
     }
     return overlay;
 }

@@ -37,8 +37,8 @@ int Limit(const TextPreference& key) {
     }
     // The host sending no limit is the normal case on the desktop; a limit it sent that cannot
     // be read is a fault worth a warning.
-    const std::string line = std::string("no whole number of seconds under ") + key.name +
-                             " (\"" + text + "\"): ads of the kind are not held back";
+    const std::string line = std::string("no whole number of seconds under ") + key.name + " (\"" +
+                             text + "\"): ads of the kind are not held back";
     if (text.empty()) {
         Platform::Log::Info(line);
     } else {
