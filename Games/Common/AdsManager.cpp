@@ -183,5 +183,6 @@ void AdsManager::ExecuteCallbackInMainThreadShowMsg(const std::string& msg) {
 
 Platform::Routine AdsManager::ShowMessageNextFrame(std::string msg) {
     co_await Platform::NextFrame{};
-    SSTools::ShowMessage(msg, SSTools::bottom, SSTools::oneSecond);
+    // The text comes from the server: shown as it stands, never as the game's markup.
+    SSTools::ShowPlainMessage(msg, SSTools::bottom, SSTools::oneSecond);
 }

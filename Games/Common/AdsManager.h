@@ -45,7 +45,8 @@ public:
     // urlInfo: the page's address, a comma and its title.
     void OpenUrl(const std::string& urlInfo);
     std::string deviceid();
-    // Shows msg as a toast at the bottom for a second, one frame from now.
+    // Shows msg as a toast at the bottom for a second, one frame from now, as plain text: it
+    // comes from the server.
     void ExecuteCallbackInMainThreadShowMsg(const std::string& msg);
 
     // Posts a request to the server through the host: "apptoken" and "openid" from the host,
