@@ -147,7 +147,8 @@ void WarnOfUnknownLanguage(const std::string& requested) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
+DesktopHost::DesktopHost(DesktopHostSettings settings)
+    : settings_(std::move(settings)), browser_(settings_.browser) {}
 
 DesktopHost::~DesktopHost() {
     Close();
@@ -264,6 +265,9 @@ void DesktopHost::Install(Platform::Application& app, std::function<bool()> adPe
         const bool windowless = app.options().headless || !app.options().screenshot.empty();
         if (windowless && !*adsChosen) {
             chosen.ads = DesktopAds::Auto;
+        }
+        if (!windowless) {
+            chosen.browser = "xdg-open";
         }
         chosen.language = app.options().language;
         WarnOfUnknownLanguage(chosen.language);
@@ -438,7 +442,23 @@ void DesktopHost::LoadWebview(const std::string& urlInfo) {
         return;
     }
     Platform::Log::Info("loadWebview " + title + ": " + address);
-    Platform::WebBrowser::Open(address);
+    std::lock_guard lock(mutex_);
+    if (settings_.browser.empty()) {
+        Platform::Log::Info("no desktop to open " + address + " in");
+        unopened_.push_back(address);
+    } else if (!browser_.Open(address)) {
+        unopened_.push_back(address);
+    }
+}
+
+std::vector<std::string> DesktopHost::TakeUnopenedPages() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> unopened;
+    unopened.swap(unopened_);
+    for (std::string& address : browser_.Poll()) {
+        unopened.push_back(std::move(address));
+    }
+    return unopened;
 }
 
 std::string DesktopHost::UniqueId() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Games/Tessel/Scripts/Host/HostActivity.h"
+#include "Platform/App/WebBrowser.h"
 
 namespace Platform {
 class Application;
@@ -49,6 +50,9 @@ struct DesktopHostSettings {
     // than maxReplyBytes: a game's reply is a few hundred bytes.
     double serverTimeoutSeconds = 10.0;
     std::size_t maxReplyBytes = 64 * 1024;
+    // The program that opens web pages on the desktop ("xdg-open"); empty where there is no
+    // desktop to show them on (a run without a window).
+    std::string browser = {};
 };
 
 // Something the host shows over the game, which only the frame loop may make.
@@ -62,7 +66,8 @@ struct HostScreenRequest {
 // The host activity on the desktop, as real as a phone's: ads are played over the game
 // (DesktopHostScreen draws them), posts go over HTTP on threads of their own and reach their
 // callback proxy on that thread, the tokens and the device id come from an id kept in the
-// writable folder (never logged), web pages open in the desktop's browser, a vibration shakes
+// writable folder (never logged), web pages open in the desktop's browser (what it prints goes
+// to the log, and a page it cannot open is told to the player), a vibration shakes
 // the window and the clipboard is the desktop's. Every method may be called from any thread.
 class DesktopHost : public HostActivity {
 public:
@@ -95,6 +100,9 @@ public:
     std::vector<HostScreenRequest> TakeScreenRequests();
     // Whether a post is in flight or a request waits for the frame loop.
     bool Busy();
+    // The addresses of the pages that could not be opened since the last call ("loadWebview"
+    // has no answer, so the frame loop tells the player). Never waits.
+    std::vector<std::string> TakeUnopenedPages();
 
     // A POSIX locale as a language code: "zh_CN.UTF-8" is "zh_cn", "zh_TW" "zh_tw", "zh_HK"
     // "zh_hk"; any other is its language part in lower case ("en_GB" is "en").
@@ -126,7 +134,7 @@ private:
               std::shared_ptr<HttpCallBackInterface> callback);
     void Show(HostScreenRequest request);
     void Ad(const std::string& methodName, const HostArguments& args);
-    static void LoadWebview(const std::string& urlInfo);
+    void LoadWebview(const std::string& urlInfo);
 
     // What the posts' threads share with the host. A post's thread keeps it, so a post that is
     // still connecting when the host closes may outlive the host without touching it.
@@ -144,6 +152,8 @@ private:
     std::mutex mutex_;
     std::string uniqueId_;
     std::vector<HostScreenRequest> screen_;
+    Platform::WebBrowser browser_;
+    std::vector<std::string> unopened_;
     const std::shared_ptr<Posts> posts_ = std::make_shared<Posts>();
 };
 

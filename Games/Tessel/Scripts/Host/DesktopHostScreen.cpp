@@ -13,6 +13,7 @@
 #include "Platform/UI/FocusGroup.h"
 #include "Platform/UI/KeyboardFocus.h"
 #include "Platform/UI/Text.h"
+#include "SSTools/Scripts/SSTools.h"
 
 namespace TesselGame {
 namespace {
@@ -48,6 +49,10 @@ void DesktopHostScreen::Update() {
     }
     for (const HostScreenRequest& request : host->TakeScreenRequests()) {
         Handle(request);
+    }
+    if (!host->TakeUnopenedPages().empty()) {
+        SSTools::ShowMessage(TesselData::localStringByKey(PageNotOpenedKey), SSTools::bottom,
+                             SSTools::twoSecond);
     }
     // However an ad ends (closed, or failed), the next one may play.
     if (!IsRunning(ad_) && !ads_.empty()) {

@@ -30,6 +30,8 @@ public:
     static constexpr const char* AdTemplate = "Templates/TestAd";
     static constexpr const char* BannerTemplate = "Templates/TestBanner";
     static constexpr const char* UserInfoTemplate = "Templates/HostUserInfo";
+    // The toast for a web page the desktop could not open.
+    static constexpr const char* PageNotOpenedKey = "pageNotOpened";
 
     std::shared_ptr<DesktopHost> host;
 

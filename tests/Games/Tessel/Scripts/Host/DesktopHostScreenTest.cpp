@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,6 +13,8 @@
 #include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
 #include "Games/Tessel/Scripts/Host/LoopbackServer.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
+#include "Platform/Assets/TemporaryFolder.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Input.h"
 #include "Platform/UI/Button.h"
@@ -185,6 +188,46 @@ TEST_F(DesktopHostScreenTest, TheKeysStillReachAControlUnderTheBanner) {
     Key("Return");  // the first key shows the focus
     Key("Return");
     EXPECT_EQ(pressed, 1);
+}
+
+// An opener that finds no browser talks a lot and fails: its words go to the log only, and the
+// player is told in a toast. One that opens the page says nothing.
+TEST_F(DesktopHostScreenTest, APageTheDesktopCannotOpenIsToldInAToastAndItsWordsGoToTheLog) {
+    Platform::Testing::TemporaryFolder folder;
+    const std::string noBrowser =
+        folder.Write("no-browser",
+                     "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17; do\n"
+                     "  echo \"no method available for opening '$1' ($i)\"\ndone\nexit 3\n");
+    std::filesystem::permissions(noBrowser, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const struct {
+        std::string browser;
+        std::vector<std::string> toasts;
+    } cases[] = {{noBrowser, {"The page cannot be opened: no web browser was found"}},
+                 {"true", {}}};
+    for (const auto& c : cases) {
+        auto desktop = Install({.language = "en", .browser = c.browser});
+        Platform::LogCapture log;
+        Platform::LogCapture warnings(Platform::LogLevel::Warning);
+        desktop->Call("loadWebview", {std::string("https://maker.test/mobiles.40,用户协议")});
+        const std::string saidLast =
+            "no-browser: no method available for opening "
+            "'https://maker.test/mobiles.40' (17)";
+        for (int frame = 0; frame < 2000 && ToastTexts().empty() && !log.Contains(saidLast);
+             ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Step(5);
+        EXPECT_EQ(ToastTexts(), c.toasts) << c.browser;
+        EXPECT_EQ(log.Contains(saidLast), !c.toasts.empty()) << c.browser;
+        EXPECT_TRUE(warnings.Lines().empty()) << warnings.Lines().front();
+        for (GameObject* toast : Toasts()) {
+            GameObject::Destroy(toast);
+        }
+        GameObject::Destroy(GameObject::Find(DesktopHostScreen::ObjectName));
+        Step();
+    }
 }
 
 // What the host shows is written in the player's language, as a phone's ads and panels are.
