@@ -8,6 +8,7 @@
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
@@ -70,14 +71,20 @@ int main(int argc, char** argv) {
                     }
                     return "";
                 });
-    TesselGame::DesktopHost::Install(app);
+    // The interstitial after a level is asked for a second after its end popup.
+    TesselGame::DesktopHost::Install(app, [] {
+        Platform::GameObject* object = Platform::GameObject::Find("GameDataObject");
+        auto* scene =
+            object != nullptr ? object->GetComponent<TesselGame::GameSceneManager>() : nullptr;
+        return scene != nullptr && scene->interstitialPending;
+    });
     app.SetDataFiles([](std::string_view name) {
         return TesselGame::GameDataManager::IsLevelDataFileName(name) ||
                name == TesselGame::DesktopHost::UniqueIdFile;
     });
     app.AddScriptCommand("autoplay", [] {
         auto over = std::make_shared<bool>(false);
-        TesselGame::Autoplay::Begin([over] { *over = true; });
+        TesselGame::Autoplay::Begin([over] { *over = true; }, false);
         return [over] { return *over; };
     });
 
@@ -99,7 +106,7 @@ int main(int argc, char** argv) {
             }
         }
         if (autoplay) {
-            TesselGame::Autoplay::Begin([] { Platform::Application::Quit(); });
+            TesselGame::Autoplay::Begin([] { Platform::Application::Quit(); }, true);
         }
         if (!popup.empty()) {
             Platform::GameObject* opener = Platform::GameObject::Create("ScreenshotPopup");

@@ -97,17 +97,21 @@ void DesktopWindow::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     minimised_ = false;
-                    renderer_->Invalidate();
+                    DrawWholeSoon();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
+                    DrawWholeSoon();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     focused_ = true;
+                    DrawWholeSoon();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    renderer_->Invalidate();
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    DrawWholeSoon();
                     break;
                 default:
                     break;
@@ -204,15 +208,26 @@ void DesktopWindow::ApplyShake(double now) {
     }
 }
 
+// What the window showed may be gone (another window lay over it, its size changed): the next
+// frame is drawn whole, and at once while time stands still, when no step would draw it.
+void DesktopWindow::DrawWholeSoon() {
+    renderer_->Invalidate();
+    drawWhole_ = true;
+}
+
+bool DesktopWindow::DrawFrame() {
+    const Camera* camera = Camera::main();
+    const bool drew = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
+                                                             : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    if (drew) {
+        renderer_->Present();
+    }
+    drawWhole_ = false;
+    return drew;
+}
+
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
-    loop.SetRenderCallback([this] {
-        const Camera* camera = Camera::main();
-        drewFrame_ = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
-                                                            : Color{0.0f, 0.0f, 0.0f, 1.0f});
-        if (drewFrame_) {
-            renderer_->Present();
-        }
-    });
+    loop.SetRenderCallback([this] { drewFrame_ = DrawFrame(); });
     constexpr double FrameSeconds = 1.0 / FramesPerSecond;
     double last = Clock::MonotonicSeconds();
     double interval = FrameSeconds;  // planned from the last step to the next
@@ -220,6 +235,10 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
     while (running_) {
         if (minimised_ || !focused_) {
             // Paused: sleep until something happens, and leave the pause out of the next step.
+            // A window without focus is still seen, so what it showed is drawn again.
+            if (drawWhole_ && !minimised_) {
+                DrawFrame();
+            }
             if (SDL_WaitEvent(&event) != 0) {
                 Handle(event);
             }

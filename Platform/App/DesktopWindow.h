@@ -56,6 +56,9 @@ private:
     void Handle(const SDL_Event& event);
     Vector2 ToScreen(float windowX, float windowY) const;
     void ApplyShake(double now);
+    void DrawWholeSoon();
+    // Draws the frame if it looks new (whole after DrawWholeSoon) and shows it; whether it drew.
+    bool DrawFrame();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
@@ -63,6 +66,7 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool drewFrame_ = false;
+    bool drawWhole_ = false;
     int stillSteps_ = 0;
     FrameStats stats_;
     GamepadKeys gamepads_;

@@ -165,6 +165,36 @@ TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
     EXPECT_LT(frames[1].deltaTime, 0.1f) << "the pause is left out of the next step";
 }
 
+bool DrewWhole(const Renderer& renderer);
+
+// Another window closed over this one while it had no focus: what it showed is drawn again at
+// once, though time stands still.
+TEST_F(DesktopWindowInput, AWindowUncoveredWithoutFocusIsDrawnWholeAtOnce) {
+    Renderer& renderer = window->renderer();
+    long long drawnBefore = 0;
+    RunFrames({
+        [] {},
+        [&] {
+            drawnBefore = renderer.drawnFrames();
+            PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+            // The player closes the game later, still elsewhere.
+            SDL_AddTimer(
+                200,
+                [](Uint32, void*) -> Uint32 {
+                    SDL_Event quit{};
+                    quit.type = SDL_QUIT;
+                    SDL_PushEvent(&quit);
+                    return 0;
+                },
+                nullptr);
+        },
+    });
+    ASSERT_EQ(frames.size(), 1u) << "time went on without focus";
+    EXPECT_EQ(renderer.drawnFrames(), drawnBefore + 1) << "the uncovered window was not drawn";
+    EXPECT_TRUE(DrewWhole(renderer));
+}
+
 // A pixel of what the window shows (after Present), x and y from the top left.
 Testing::Rgba ShownPixel(Renderer& renderer, int x, int y) {
     std::uint8_t rgba[4] = {};

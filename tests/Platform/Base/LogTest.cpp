@@ -47,6 +47,31 @@ TEST(Log, CaptureHonoursItsMinimumLevel) {
     EXPECT_EQ(capture.Lines()[0], "boom");
 }
 
+TEST(Log, ALongLineIsCutBetweenCharactersWithItsLengthNoted) {
+    const struct {
+        std::string text;
+        std::size_t maxBytes;
+        std::string shown;
+    } cases[] = {
+        {"short", 5, "short"},
+        {"abcdef", 3, "abc… (6 bytes)"},
+        {"用户名", 4, "用… (9 bytes)"},  // the cut falls inside the second character
+        {"用户名", 2, "… (9 bytes)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Log::Excerpt(c.text, c.maxBytes), c.shown) << c.text;
+    }
+    LogCapture capture;
+    Log::SetQuiet(true);
+    Log::Info(std::string(Log::MaxLineBytes, 'a'));
+    Log::Info(std::string(Log::MaxLineBytes + 3000, 'b'));
+    Log::SetQuiet(false);
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].size(), Log::MaxLineBytes) << "a line that fits is kept whole";
+    EXPECT_EQ(capture.Lines()[1], std::string(Log::MaxLineBytes, 'b') + "… (" +
+                                      std::to_string(Log::MaxLineBytes + 3000) + " bytes)");
+}
+
 TEST(LogFile, KeepsTheLinesTheLogBuildsAndStopsAtItsCapSayingSo) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tessel-logfile-" + std::to_string(getpid()));

@@ -23,9 +23,11 @@ GameExchange::GameExchange() {
     RegisterMessage("interstitialAdShow",
                     [this](const std::string& message) { interstitialAdShow(message); });
     RegisterMessage("adsClose", [this](const std::string& message) { adsClose(message); });
-    // Nothing to do when no ad can be played: the popup stays for another try.
-    RegisterMessage("noRewardAds", [](const std::string&) {});
+    // Nothing to show when no ad can be played: the popup stays for another try.
+    RegisterMessage("noRewardAds", [this](const std::string&) { requestUnderWay_ = false; });
     RegisterMessage("noInterstitialAds", [](const std::string&) {});
+    RegisterMessage(AdsManager::RequestEndedMessage,
+                    [this](const std::string&) { requestUnderWay_ = false; });
 }
 
 // Before the opener names a tool: the template's notice in the player's language.
@@ -62,6 +64,9 @@ void GameExchange::updateContentTextLabel(GamePropStatus type) {
 }
 
 void GameExchange::ShowRewardAds() {
+    if (requestUnderWay_) {
+        return;
+    }
     const std::string adsIndex(GamePropStatusName(type));
     Platform::Log::Info("Brambly Show Reward Ads:" + adsIndex);
     AdsManager* ads = AdsManager::Find();
@@ -69,7 +74,13 @@ void GameExchange::ShowRewardAds() {
         throw std::runtime_error("no AdsManager: the reward ad for " + adsIndex +
                                  " is not requested");
     }
-    ads->ShowRewardAds(ReceiverName, adsIndex);
+    requestUnderWay_ = true;
+    try {
+        ads->ShowRewardAds(ReceiverName, adsIndex);
+    } catch (...) {
+        requestUnderWay_ = false;
+        throw;
+    }
 }
 
 void GameExchange::onReward(const std::string&) {
@@ -82,6 +93,7 @@ void GameExchange::interstitialAdShow(const std::string&) {
 
 void GameExchange::adsClose(const std::string&) {
     Platform::Log::Info("adsClose...........");
+    requestUnderWay_ = false;
     // Taken before the grant, so that a grant failing half-way is never made twice.
     const bool rewarded = hasReward;
     hasReward = false;

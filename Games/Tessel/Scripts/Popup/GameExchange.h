@@ -16,7 +16,8 @@ namespace TesselGame {
 // "GameExchange", the receiver of the host's ad messages: "onReward" (or "interstitialAdShow")
 // marks the reward, and the "adsClose" after it grants the tool, closes the popup and refreshes
 // the play screen's tool bar. An ad closed without a reward grants nothing and leaves the popup
-// open, so the player may try again.
+// open, so the player may try again. While a request or its ad is under way the watch button
+// does nothing: a double tap asks for one ad, not two.
 class GameExchange : public Platform::Behaviour {
 public:
     static constexpr const char* TemplateName = "Templates/GameExchange";
@@ -52,8 +53,13 @@ public:
 
     void Fields(Platform::FieldVisitor& visitor) override;
 
+    // A request was made and has not ended: no answer to it, no close of its ad yet.
+    bool requestUnderWay() const { return requestUnderWay_; }
+
 private:
     void GrantReward();
+
+    bool requestUnderWay_ = false;
 };
 
 }  // namespace TesselGame
