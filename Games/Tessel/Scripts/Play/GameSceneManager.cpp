@@ -209,13 +209,19 @@ BlockTile* GameSceneManager::TileOf(const BlockInfo& block) {
     return nullptr;
 }
 
+std::array<Platform::Image*, 4> GameSceneManager::HeaderImages() const {
+    return {topAnimationImage1.get(), topAnimationImage2.get(), topAnimationImage3.get(),
+            topAnimationImage4.get()};
+}
+
+std::array<Platform::Text*, 4> GameSceneManager::HeaderCounts() const {
+    return {topAnimationNumText1.get(), topAnimationNumText2.get(), topAnimationNumText3.get(),
+            topAnimationNumText4.get()};
+}
+
 void GameSceneManager::ShowHeaderSlots() {
-    const std::array<Platform::Image*, 4> images = {
-        topAnimationImage1.get(), topAnimationImage2.get(), topAnimationImage3.get(),
-        topAnimationImage4.get()};
-    const std::array<Platform::Text*, 4> counts = {
-        topAnimationNumText1.get(), topAnimationNumText2.get(), topAnimationNumText3.get(),
-        topAnimationNumText4.get()};
+    const std::array<Platform::Image*, 4> images = HeaderImages();
+    const std::array<Platform::Text*, 4> counts = HeaderCounts();
     const std::vector<KindCountEntry> kinds =
         TesselExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);
     headerKinds_.clear();
@@ -433,12 +439,8 @@ void GameSceneManager::UpdateGameUI() {
 }
 
 void GameSceneManager::UpdateHeaderCounts() {
-    const std::array<Platform::Text*, 4> counts = {
-        topAnimationNumText1.get(), topAnimationNumText2.get(), topAnimationNumText3.get(),
-        topAnimationNumText4.get()};
-    const std::array<Platform::Image*, 4> images = {
-        topAnimationImage1.get(), topAnimationImage2.get(), topAnimationImage3.get(),
-        topAnimationImage4.get()};
+    const std::array<Platform::Text*, 4> counts = HeaderCounts();
+    const std::array<Platform::Image*, 4> images = HeaderImages();
     for (std::size_t k = 0; k < headerKinds_.size() && k < counts.size(); ++k) {
         int left = 0;
         for (const std::vector<BlockInfo>& row : board.m_blockInfoList) {

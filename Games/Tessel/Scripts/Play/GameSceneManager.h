@@ -186,6 +186,9 @@ public:
 
 private:
     void BuildTiles();
+    // The header's four goal slots, left to right.
+    std::array<Platform::Image*, 4> HeaderImages() const;
+    std::array<Platform::Text*, 4> HeaderCounts() const;
     void ShowHeaderSlots();
     // The header's counts: the tiles of each goal's animal still on the board.
     void UpdateHeaderCounts();
