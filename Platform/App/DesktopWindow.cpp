@@ -216,7 +216,9 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
         }
     });
     // A host message wakes a loop asleep on a still screen.
-    static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    static const Uint32 registered = SDL_RegisterEvents(1);
+    static const Uint32 wakeEvent =
+        registered != static_cast<Uint32>(-1) ? registered : SDL_USEREVENT;
     HostMessages::OnPost([] {
         SDL_Event wake{};
         wake.type = wakeEvent;

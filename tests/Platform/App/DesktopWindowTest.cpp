@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Base/Clock.h"
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
@@ -163,6 +167,41 @@ TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_GE(frames[1].wallClock - frames[0].wallClock, 0.25) << "no frame while unfocused";
     EXPECT_LT(frames[1].deltaTime, 0.1f) << "the pause is left out of the next step";
+}
+
+class Listener : public Behaviour {
+public:
+    bool heard = false;
+    Listener() {
+        RegisterMessage("Hello", [this](const std::string&) { heard = true; });
+    }
+};
+
+TEST_F(DesktopWindowInput, AHostMessageFromAnotherThreadWakesAStillScreen) {
+    auto* listener = GameObject::Create("Listener")->AddComponent<Listener>();
+    // Should the loop sleep through the message, this ends it without a step.
+    const SDL_TimerID giveUp = SDL_AddTimer(
+        10000,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return 0;
+        },
+        nullptr);
+    std::thread host;
+    window->Run(loop, [&] {
+        if (!host.joinable()) {
+            host = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                HostMessages::Post("Listener", "Hello", "");
+            });
+        }
+        return !listener->heard;
+    });
+    host.join();
+    SDL_RemoveTimer(giveUp);
+    EXPECT_TRUE(listener->heard);
 }
 
 // A pixel of what the window shows (after Present), x and y from the top left.
