@@ -316,7 +316,7 @@ TEST_F(DesktopWindowInput, AFrameKeptAnywhereTheBackendLostIsDrawnWhole) {
     }
 }
 
-TEST_F(DesktopWindowInput, TheWindowsBufferShowsTheSameFrameAsAKeptTexture) {
+TEST_F(DesktopWindowInput, WhereverTheFrameIsKeptTheWindowShowsTheSame) {
     std::vector<std::uint8_t> red{255, 0, 0, 255};
     const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
     float left = 0;
@@ -326,8 +326,10 @@ TEST_F(DesktopWindowInput, TheWindowsBufferShowsTheSameFrameAsAKeptTexture) {
     });
     Renderer& renderer = window->renderer();
     std::vector<std::vector<Testing::Rgba>> shown;
+    // Drawn whole each time, then over a kept texture, then over the window's own buffer.
     for (const Renderer::FrameKeeping keeping :
-         {Renderer::FrameKeeping::Texture, Renderer::FrameKeeping::WindowBuffer}) {
+         {Renderer::FrameKeeping::Nothing, Renderer::FrameKeeping::Texture,
+          Renderer::FrameKeeping::WindowBuffer}) {
         renderer.SetFrameKeeping(keeping);
         for (left = 0; left <= 300; left += 75) {
             ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
@@ -341,7 +343,8 @@ TEST_F(DesktopWindowInput, TheWindowsBufferShowsTheSameFrameAsAKeptTexture) {
         }
         shown.push_back(std::move(pixels));
     }
-    EXPECT_TRUE(shown[0] == shown[1]);
+    EXPECT_TRUE(shown[1] == shown[0]) << "over a kept texture";
+    EXPECT_TRUE(shown[2] == shown[0]) << "over the window's buffer";
 }
 
 // A PNG file's bytes: a picture of one colour.
