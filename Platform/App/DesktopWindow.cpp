@@ -218,7 +218,7 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
     // A host message wakes a loop asleep on a still screen.
     static const Uint32 registered = SDL_RegisterEvents(1);
     static const Uint32 wakeEvent =
-        registered != static_cast<Uint32>(-1) ? registered : SDL_USEREVENT;
+        registered != static_cast<Uint32>(-1) ? registered : static_cast<Uint32>(SDL_USEREVENT);
     HostMessages::OnPost([] {
         SDL_Event wake{};
         wake.type = wakeEvent;

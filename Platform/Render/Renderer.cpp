@@ -386,6 +386,9 @@ bool Renderer::DrawFrame(Color clear) {
     SDL_SetRenderTarget(backend_, nullptr);
     targetHolds_ = target_ != nullptr && !drawnStraight_;
     bufferSize_ = whole;
+    for (const PixelRect& rect : changed.rects()) {
+        unshown_.Add(rect);
+    }
     shownOutput_ = output_;
     shownValid_ = true;
     lastDamage_ = changed;
@@ -510,7 +513,8 @@ void Renderer::Present() {
     }
     if (keeping_ == FrameKeeping::WindowBuffer) {
         SDL_RenderFlush(backend_);
-        bufferShow_->Show(lastDamage_.rects());
+        bufferShow_->Show(unshown_.rects());
+        unshown_ = Damage();
         return;
     }
     if (!drawnStraight_ && target_ != nullptr) {

@@ -166,7 +166,8 @@ private:
     FrameKeeping keeping_ = FrameKeeping::Texture;
     std::unique_ptr<WindowBufferShow> bufferShow_;  // where the window's buffer can keep frames
     PixelRect bufferSize_;                          // of the frame the window's buffer holds
-    SDL_Texture* target_ = nullptr;                 // the frame store of a window
+    Damage unshown_;                 // drawn into the window's buffer since it was last shown
+    SDL_Texture* target_ = nullptr;  // the frame store of a window
     PixelRect targetSize_;
     bool targetHolds_ = false;    // the frame store holds the frame on show
     bool targetRefused_ = false;  // the backend cannot draw to a texture: whole frames straight
