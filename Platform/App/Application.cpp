@@ -600,6 +600,9 @@ int Application::RunWindow() {
                         }
                     }
                     const bool framesLeft = !options_.frames || framesRun < *options_.frames;
+                    if (!scriptOver || options_.frames) {
+                        FrameLoop::StepWithin();  // a script's waits and a frame count go by steps
+                    }
                     return !g_quitRequested && (framesLeft || !scriptOver);
                 });
                 exitCode = FinishRun(exitCode);

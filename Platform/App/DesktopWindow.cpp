@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "Platform/App/WindowShake.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Render/Camera.h"
 
@@ -228,9 +230,17 @@ bool DesktopWindow::DrawFrame() {
 
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
     loop.SetRenderCallback([this] { drewFrame_ = DrawFrame(); });
-    constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+    // A host message wakes a loop asleep on a still screen.
+    static const Uint32 registered = SDL_RegisterEvents(1);
+    static const Uint32 wakeEvent =
+        registered != static_cast<Uint32>(-1) ? registered : static_cast<Uint32>(SDL_USEREVENT);
+    HostMessages::OnPost([] {
+        SDL_Event wake{};
+        wake.type = wakeEvent;
+        SDL_PushEvent(&wake);
+    });
     double last = Clock::MonotonicSeconds();
-    double interval = FrameSeconds;  // planned from the last step to the next
+    double interval = StepPacer::FrameSeconds;  // planned from the last step to the next
     SDL_Event event;
     while (running_) {
         if (minimised_ || !focused_) {
@@ -247,6 +257,7 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
         }
         while (SDL_PollEvent(&event) != 0) {
             Handle(event);
+            pacer_.Wake();
         }
         if (!running_ || minimised_ || !focused_) {
             continue;
@@ -260,16 +271,24 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
         if (!afterStep()) {
             break;
         }
-        // A screen that stood still for a few steps is stepped less often until it changes:
-        // game time still follows the clock, and input wakes the loop at once, so a tap on a
-        // still screen is answered in the next step.
-        stillSteps_ = drewFrame_ ? 0 : stillSteps_ + 1;
-        interval = stillSteps_ > ActiveSteps ? IdleStepSeconds : FrameSeconds;
+        // Input wakes the loop at once, so a tap on a still screen is answered in the next step.
+        std::optional<double> underWay = loop.NextStepIn();
+        if (shakeHome_) {
+            underWay = 0.0;
+        }
+        const std::optional<double> next = pacer_.After(drewFrame_, underWay);
+        if (!next) {
+            interval = std::numeric_limits<double>::infinity();
+            SDL_WaitEvent(nullptr);
+            continue;
+        }
+        interval = *next;
         const double spare = interval - (Clock::MonotonicSeconds() - now);
         if (spare > 0.001) {
             SDL_WaitEventTimeout(nullptr, static_cast<int>(spare * 1000.0));
         }
     }
+    HostMessages::OnPost(nullptr);
     loop.SetRenderCallback(nullptr);
 }
 

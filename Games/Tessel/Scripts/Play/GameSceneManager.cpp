@@ -25,6 +25,7 @@
 #include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
@@ -321,6 +322,8 @@ void GameSceneManager::Update() {
         return;
     }
     playTime += Platform::Time::deltaTime();
+    // The clock runs on whether or not its ring moved visibly.
+    Platform::FrameLoop::StepWithin();
     UpdateGameElement();
     TapStep();
     KeyStep();

@@ -205,12 +205,14 @@ TEST_F(LevelEndTest, OpenPopupStandingStillDrawsNoNewFrame) {
     EXPECT_TRUE(renderer->DrawFrame());
     StepSeconds(2.0);
     EXPECT_TRUE(renderer->DrawFrame()) << "the timer ring moves while the level runs";
+    EXPECT_EQ(loop.NextStepIn(), std::optional<double>(0.0)) << "and its clock asks for steps";
 
     game().GamePause();
     StepSeconds(1.0);
     renderer->DrawFrame();
     Step();
     EXPECT_FALSE(renderer->DrawFrame());
+    EXPECT_EQ(loop.NextStepIn(), std::nullopt) << "nothing asks for a step";
     Platform::WorldPass::Uninstall();
 }
 
