@@ -29,7 +29,9 @@ set(expected
     ./usr/share/metainfo/${APP_ID}.metainfo.xml
     ./usr/share/icons/hicolor/48x48/apps/tessel.png
     ./usr/share/icons/hicolor/128x128/apps/tessel.png
-    ./usr/share/icons/hicolor/256x256/apps/tessel.png)
+    ./usr/share/icons/hicolor/256x256/apps/tessel.png
+    ./usr/share/doc/tessel/copyright
+    ./usr/share/tessel/screenshots/play.png)
 foreach(path IN LISTS expected)
     string(FIND "${output}" " ${path}\n" at)
     if(at EQUAL -1)
@@ -54,18 +56,63 @@ set(root "${SCRATCH}/root")
 run("dpkg-deb -x" dpkg-deb -x "${debs}" "${root}")
 set(game "${root}/usr/bin/tessel")
 
-# Each icon is as big as its folder says: width and height stand in the PNG header.
-foreach(size IN ITEMS 48 128 256)
-    set(icon "${root}/usr/share/icons/hicolor/${size}x${size}/apps/tessel.png")
-    file(READ "${icon}" header OFFSET 16 LIMIT 8 HEX)
-    math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
-    string(SUBSTRING "${expected}" 2 -1 digits)
-    string(LENGTH "${digits}" length)
-    math(EXPR padding "8 - ${length}")
-    string(REPEAT "0" ${padding} zeros)
-    if(NOT header STREQUAL "${zeros}${digits}${zeros}${digits}")
-        message(FATAL_ERROR "${icon} is not ${size} x ${size} pixels (header ${header})")
+# A PNG is as big as it is said to be: width and height stand in its header.
+function(check_png_size png width height)
+    if(NOT EXISTS "${png}")
+        message(FATAL_ERROR "no ${png}")
     endif()
+    file(READ "${png}" header OFFSET 16 LIMIT 8 HEX)
+    set(digits)
+    foreach(side IN ITEMS ${width} ${height})
+        math(EXPR hex "${side}" OUTPUT_FORMAT HEXADECIMAL)
+        string(SUBSTRING "${hex}" 2 -1 hex)
+        string(LENGTH "${hex}" length)
+        math(EXPR padding "8 - ${length}")
+        string(REPEAT "0" ${padding} zeros)
+        string(APPEND digits "${zeros}${hex}")
+    endforeach()
+    if(NOT header STREQUAL "${digits}")
+        message(FATAL_ERROR "${png} is not ${width} x ${height} pixels (header ${header})")
+    endif()
+endfunction()
+
+foreach(size IN ITEMS 48 128 256)
+    check_png_size("${root}/usr/share/icons/hicolor/${size}x${size}/apps/tessel.png" ${size} ${size})
+endforeach()
+
+# The copyright file is machine-readable and names the licences of the fonts and of the pictures
+# drawn from the emoji font.
+file(READ "${root}/usr/share/doc/tessel/copyright" copyright)
+foreach(needed IN ITEMS
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+        "\nFiles: Fonts/NotoColorEmoji.ttf\n[^\n]*\n[^\n]*\nLicense: OFL-1.1\n"
+        "\nFiles: Images/Icons/Game/Animals/\\*\n"
+        "\nFiles: Fonts/wqy-microhei.ttc\n"
+        "License: Apache-2.0 or GPL-3\\+ with Font exception\n"
+        "\nLicense: Apache-2.0\n" "\nLicense: OFL-1.1\n" "\nLicense: GPL-3\\+ with Font exception\n")
+    if(NOT copyright MATCHES "${needed}")
+        message(FATAL_ERROR "the copyright file lacks ${needed}")
+    endif()
+endforeach()
+
+# The AppStream file names the keyboard and the gamepad among the controls, and every screenshot
+# it lists is installed at the size it states.
+file(READ "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml" metainfo)
+foreach(control IN ITEMS pointing touch keyboard gamepad)
+    if(NOT metainfo MATCHES "<control>${control}</control>")
+        message(FATAL_ERROR "the AppStream file lists no ${control} control")
+    endif()
+endforeach()
+string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>"
+       images "${metainfo}")
+list(LENGTH images count)
+if(count LESS 1)
+    message(FATAL_ERROR "the AppStream file lists no screenshot")
+endif()
+foreach(image IN LISTS images)
+    string(REGEX MATCH "width=\"([0-9]+)\" height=\"([0-9]+)\">[^<]*/([^/<]+)</image>" _ "${image}")
+    check_png_size("${root}/usr/share/tessel/screenshots/${CMAKE_MATCH_3}" ${CMAKE_MATCH_1}
+                   ${CMAKE_MATCH_2})
 endforeach()
 
 # The unpacked program reads the archive installed with it, not the build's data folder.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Games/Common/TesselData.h"
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
@@ -37,7 +38,8 @@ const std::string& ReplyField(const std::map<std::string, std::string>& reply,
 // thread: the one thing it shows goes to the frame loop as a host message.
 void HandleRewardReply(const std::string& receiver, const std::string& adsIndex,
                        const std::string& result) {
-    Platform::Log::Info("request success:" + result);
+    Platform::Log::Info("request success:" +
+                        Platform::Log::Excerpt(result, HttpCallBackInterface::LoggedReplyBytes));
     try {
         const std::map<std::string, std::string> reply =
             TesselGame::GameCommon::ConvertToDictionary(result);
@@ -57,6 +59,7 @@ void HandleRewardReply(const std::string& receiver, const std::string& adsIndex,
     } catch (const std::exception& error) {
         Platform::Log::Error(std::string("the reward ad is not shown: ") + error.what());
     }
+    Platform::HostMessages::Post(receiver, AdsManager::RequestEndedMessage, "");
 }
 
 }  // namespace
@@ -67,6 +70,10 @@ AdsManager::AdsManager() {
     RegisterMessage("ShowBannerAds", [this](const std::string&) { ShowBannerAds(); });
     RegisterMessage("RemoveBannerAds", [this](const std::string&) { RemoveBannerAds(); });
     RegisterMessage("Vibrate", [this](const std::string&) { Vibrate(); });
+}
+
+std::string AdsManager::PacingToast() {
+    return TesselData::localStringByKey(PacingToastKey);
 }
 
 AdsManager* AdsManager::Find() {
@@ -113,14 +120,19 @@ void AdsManager::ReadAppConfig() {
 
 void AdsManager::ShowRewardAds(const std::string& receiver, const std::string& adsIndex) {
     if (!TesselGame::GameData::CanShowRewardAds("0")) {
-        SSTools::ShowMessage(PacingToast, SSTools::bottom, SSTools::oneSecond);
+        SSTools::ShowMessage(PacingToast(), SSTools::bottom, SSTools::oneSecond);
+        Platform::HostMessages::Post(receiver, RequestEndedMessage, "");
     } else {
         auto callback = std::make_shared<HttpCallBackInterface>();
         callback->successCallBack = [receiver, adsIndex](const std::string& result) {
             HandleRewardReply(receiver, adsIndex, result);
         };
-        callback->failureCallBack = [](int statusCode, const std::string& errorMessage) {
-            Platform::Log::Info("request fail:" + errorMessage + " " + std::to_string(statusCode));
+        callback->failureCallBack = [receiver](int statusCode, const std::string& errorMessage) {
+            Platform::Log::Info(
+                "request fail:" +
+                Platform::Log::Excerpt(errorMessage, HttpCallBackInterface::LoggedReplyBytes) +
+                " " + std::to_string(statusCode));
+            Platform::HostMessages::Post(receiver, RequestEndedMessage, "");
         };
         PostToServer("adstatus", {{"adstype", "1"}, {"adsIndex", "csj"}}, std::move(callback));
     }
@@ -176,5 +188,6 @@ void AdsManager::ExecuteCallbackInMainThreadShowMsg(const std::string& msg) {
 
 Platform::Routine AdsManager::ShowMessageNextFrame(std::string msg) {
     co_await Platform::NextFrame{};
-    SSTools::ShowMessage(msg, SSTools::bottom, SSTools::oneSecond);
+    // The text comes from the server: shown as it stands, never as the game's markup.
+    SSTools::ShowPlainMessage(msg, SSTools::bottom, SSTools::oneSecond);
 }

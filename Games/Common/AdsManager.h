@@ -19,12 +19,20 @@ class HttpCallBackInterface;
 class AdsManager : public BaseBehaviour {
 public:
     static constexpr const char* ObjectName = "AdsManager";
-    static constexpr const char* PacingToast = "0x9暂无激励广告，休息一下吧！";
+    // The language file's key of the toast shown when a reward ad comes too soon after the last.
+    static constexpr const char* PacingToastKey = "noRewardAd";
+    // Sent to the receiver of a reward request, on the frame loop, when the request ends
+    // without the host being asked to play the ad (pacing or the server refused it, the post
+    // failed, the reply was unreadable): it may ask again.
+    static constexpr const char* RequestEndedMessage = "rewardRequestEnded";
 
     // The AdsManager that survives scene changes; null before the first one started.
     static AdsManager* Instance;
 
     AdsManager();
+
+    // The pacing toast in the player's language.
+    static std::string PacingToast();
 
     // The ads manager on the object named "AdsManager", the way every screen reaches it; null
     // when there is none.
@@ -41,7 +49,8 @@ public:
     // urlInfo: the page's address, a comma and its title.
     void OpenUrl(const std::string& urlInfo);
     std::string deviceid();
-    // Shows msg as a toast at the bottom for a second, one frame from now.
+    // Shows msg as a toast at the bottom for a second, one frame from now, as plain text: it
+    // comes from the server.
     void ExecuteCallbackInMainThreadShowMsg(const std::string& msg);
 
     // Posts a request to the server through the host: "apptoken" and "openid" from the host,

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Far above the texts of any language; a larger file is not a language file.
+constexpr std::size_t MaxLanguageFileBytes = 1024u * 1024u;
+
 constexpr std::string_view Blanks = " \t\r\n\v\f";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -48,8 +51,8 @@ std::string TesselData::localStringByKey(const std::string& key) {
 
 std::string TesselData::localStringByKey(const std::string& key, const std::string& language) {
     const std::string path = "Language/" + language + ".json";
-    const std::optional<std::string> content =
-        Platform::PackagedText::Read(path, TesselGame::GameDataManager::ScratchFilePath());
+    const std::optional<std::string> content = Platform::PackagedText::Read(
+        path, TesselGame::GameDataManager::ScratchFilePath(), MaxLanguageFileBytes);
     if (!content) {
         throw std::runtime_error("no language file " + path);
     }

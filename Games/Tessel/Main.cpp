@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
+#include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
@@ -69,10 +71,20 @@ int main(int argc, char** argv) {
                     }
                     return "";
                 });
-    TesselGame::DesktopHost::Install(app);
+    // The interstitial after a level is asked for a second after its end popup.
+    TesselGame::DesktopHost::Install(app, [] {
+        Platform::GameObject* object = Platform::GameObject::Find("GameDataObject");
+        auto* scene =
+            object != nullptr ? object->GetComponent<TesselGame::GameSceneManager>() : nullptr;
+        return scene != nullptr && scene->interstitialPending;
+    });
+    app.SetDataFiles([](std::string_view name) {
+        return TesselGame::GameDataManager::IsLevelDataFileName(name) ||
+               name == TesselGame::DesktopHost::UniqueIdFile;
+    });
     app.AddScriptCommand("autoplay", [] {
         auto over = std::make_shared<bool>(false);
-        TesselGame::Autoplay::Begin([over] { *over = true; });
+        TesselGame::Autoplay::Begin([over] { *over = true; }, false);
         return [over] { return *over; };
     });
 
@@ -94,7 +106,7 @@ int main(int argc, char** argv) {
             }
         }
         if (autoplay) {
-            TesselGame::Autoplay::Begin([] { Platform::Application::Quit(); });
+            TesselGame::Autoplay::Begin([] { Platform::Application::Quit(); }, true);
         }
         if (!popup.empty()) {
             Platform::GameObject* opener = Platform::GameObject::Create("ScreenshotPopup");
@@ -102,8 +114,21 @@ int main(int argc, char** argv) {
             opener->AddComponent<TesselGame::ScreenshotPopup>()->popup = popup;
         }
     });
+    // Posts still in flight end (within their time-out) while the run's log levels stand.
+    app.OnExit([] {
+        TesselGame::DesktopHost::Uninstall();
+        return true;
+    });
+    // What a full disk refused until now is tried once more; what still fails is lost with the
+    // run, which the player must hear: the run fails, each loss named in the log.
+    app.OnExit([] {
+        const bool results = TesselGame::GameDataManager::StoreKeptResults();
+        const bool settings = Platform::Preferences::StoreKept();
+        Platform::Preferences::Close();
+        return results && settings;
+    });
     const int exitCode = app.Run(argc, argv);
-    // Posts still in flight end (within their time-out) while the game's services still stand.
+    // A run that stopped before its frame loop has its host still installed.
     TesselGame::DesktopHost::Uninstall();
     return exitCode;
 }

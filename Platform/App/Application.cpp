@@ -40,6 +40,8 @@ namespace Platform {
 namespace {
 
 constexpr const char* PackagedArchive = "data.zip";
+// Far above the largest screen's layout; a larger file is not a layout.
+constexpr std::size_t MaxLayoutBytes = 4u * 1024u * 1024u;
 
 std::atomic<bool> g_quitRequested{false};
 std::atomic<bool> g_runFailed{false};
@@ -231,6 +233,14 @@ void Application::OnStart(std::function<void()> start) {
     startActions_.push_back(std::move(start));
 }
 
+void Application::OnExit(std::function<bool()> exit) {
+    exitActions_.push_back(std::move(exit));
+}
+
+void Application::SetDataFiles(std::function<bool(std::string_view)> isOwnFile) {
+    isOwnDataFile_ = std::move(isOwnFile);
+}
+
 void Application::AddScriptCommand(std::string name, ScriptPlayer::GameCommand command) {
     scriptCommands_[std::move(name)] = std::move(command);
 }
@@ -254,7 +264,8 @@ std::optional<int> Application::ParseArguments(const std::vector<std::string>& a
         out << program_ << " " << version_ << "\n";
         return 0;
     }
-    if (options_.scene.empty()) {
+    sceneGiven_ = !options_.scene.empty();
+    if (!sceneGiven_) {
         options_.scene = firstScene_;
     }
     if (!options_.input.empty()) {
@@ -295,7 +306,7 @@ bool Application::MountPackagedData() {
     Resources::SetStreamOpener(
         [](const std::string& relative) { return PackagedStream::Open(relative); });
     Layout::SetReader([](const std::string& name) {
-        return PackagedData::ReadText("Layouts/" + name + ".json");
+        return PackagedData::ReadText("Layouts/" + name + ".json", MaxLayoutBytes);
     });
     return true;
 }
@@ -324,7 +335,10 @@ std::unique_ptr<DataFolderLock> Application::ClaimDataFolder() {
         throw FileError("the data folder " + folder + " cannot be written (" +
                         std::strerror(errno) + "), so no progress could be kept");
     }
-    if (const int removed = AtomicFile::RemoveStaleTemporaries(folder); removed > 0) {
+    const auto isOwn = [this](std::string_view name) {
+        return isOwnDataFile_ && isOwnDataFile_(name);
+    };
+    if (const int removed = AtomicFile::RemoveStaleTemporaries(folder, isOwn); removed > 0) {
         Log::Info("removed " + std::to_string(removed) +
                   " unfinished temporary file(s) from the data folder");
     }
@@ -366,6 +380,9 @@ std::unique_ptr<LogFile> Application::OpenLogFile() const {
 
 int Application::Run() {
     startSeconds_ = Clock::MonotonicSeconds();
+    // Output piped to a program that stops reading ("| head") must not end the game: a write to
+    // the terminal that fails is only lost.
+    std::signal(SIGPIPE, SIG_IGN);
     const RunLogLevels levels(options_.logLevel, options_.verbose);
     g_quitRequested = false;
     g_runFailed = false;
@@ -384,10 +401,16 @@ int Application::Run() {
     if (!MountPackagedData()) {
         return ExitFailure;
     }
+    // Only now can the scenes be known, and a bad name given is as wrong as any bad value.
+    if (sceneGiven_ && !PackagedData::Exists("Layouts/" + options_.scene + ".json")) {
+        Log::Error("--scene: there is no scene named \"" + options_.scene + "\"");
+        PackagedData::Unmount();
+        return ExitUsage;
+    }
     RegisterPlatformComponents();
     WorldPass::Install();
     const bool windowless = options_.headless || !options_.screenshot.empty();
-    const int exitCode = windowless ? RunHeadless() : RunWindow();
+    const int exitCode = RunExitActions(windowless ? RunHeadless() : RunWindow());
     WorldPass::Uninstall();
     Resources::SetReader(nullptr);
     Resources::SetStreamOpener(nullptr);
@@ -401,6 +424,19 @@ std::optional<ScriptPlayer> Application::MakeScriptPlayer() const {
         return std::nullopt;
     }
     return ScriptPlayer(*script_, scriptCommands_, options_.screenWidth, options_.screenHeight);
+}
+
+int Application::RunExitActions(int exitCode) const {
+    bool ok = true;
+    for (const auto& exit : exitActions_) {
+        try {
+            ok = exit() && ok;
+        } catch (const std::exception& error) {
+            Log::Error(std::string("cannot finish the run: ") + error.what());
+            ok = false;
+        }
+    }
+    return ok || exitCode != 0 ? exitCode : ExitFailure;
 }
 
 int Application::FinishRun(int exitCode) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/App/ApplicationOptions.h"
@@ -50,6 +51,14 @@ public:
     // Runs after the packaged data is mounted and before the first scene loads: the place to
     // register components and set up services.
     void OnStart(std::function<void()> start);
+    // Runs once the frame loop is over, while the log and the packaged data still stand, in the
+    // order given: the place to finish what the game must not leave undone. An action that
+    // answers false (having logged why) makes the run exit with ExitFailure.
+    void OnExit(std::function<bool()> exit);
+    // Names the files the game keeps in the data folder (by file name, "mapinfo3.txt"): the
+    // temporaries that crashed writes left of them are removed at start. Any other file there
+    // is the player's and stays.
+    void SetDataFiles(std::function<bool(std::string_view)> isOwnFile);
     // A command of the game for --input scripts, by a name the platform does not use; it takes
     // no arguments (see ScriptPlayer::GameCommand).
     void AddScriptCommand(std::string name, ScriptPlayer::GameCommand command);
@@ -93,6 +102,8 @@ private:
     std::unique_ptr<LogFile> OpenLogFile() const;
     // What follows the run's frames: the --dump file.
     int FinishRun(int exitCode) const;
+    // The OnExit actions; exitCode, or ExitFailure when one of them fails.
+    int RunExitActions(int exitCode) const;
 
     std::string program_;
     std::string version_;
@@ -102,8 +113,12 @@ private:
     ApplicationOptions options_;
     CommandLine commandLine_;
     bool help_ = false;
+    // --scene named the first scene (rather than the default).
+    bool sceneGiven_ = false;
     bool version_requested_ = false;
     std::vector<std::function<void()>> startActions_;
+    std::vector<std::function<bool()>> exitActions_;
+    std::function<bool(std::string_view)> isOwnDataFile_;
     double startSeconds_ = 0.0;  // monotonic, when Run began
     std::map<std::string, ScriptPlayer::GameCommand, std::less<>> scriptCommands_;
     std::optional<InputScript> script_;

@@ -10,6 +10,7 @@
 #include "Platform/App/StartedLoop.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Core/FrameLoop.h"
 
 namespace Platform {
 
@@ -66,6 +67,9 @@ int Application::RunWindow() {
                         }
                     }
                     const bool framesLeft = !options_.frames || framesRun < *options_.frames;
+                    if (!scriptOver || options_.frames) {
+                        FrameLoop::StepWithin();  // a script's waits and a frame count go by steps
+                    }
                     return !QuitRequested() && (framesLeft || !scriptOver);
                 });
                 exitCode = FinishRun(exitCode);

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "Platform/App/WindowShake.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Render/Camera.h"
 
@@ -97,17 +99,21 @@ void DesktopWindow::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     minimised_ = false;
-                    renderer_->Invalidate();
+                    DrawWholeSoon();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
+                    DrawWholeSoon();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     focused_ = true;
+                    DrawWholeSoon();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    renderer_->Invalidate();
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    DrawWholeSoon();
                     break;
                 default:
                     break;
@@ -188,12 +194,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
 }
 
 void DesktopWindow::Render() {
-    const Camera* camera = Camera::main();
-    drewFrame_ = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
-                                                        : Color{0.0f, 0.0f, 0.0f, 1.0f});
-    if (drewFrame_) {
-        renderer_->Present();
-    }
+    drewFrame_ = DrawFrame();
 }
 
 void DesktopWindow::ResizeScreen(int screenWidth, int screenHeight) {
@@ -217,15 +218,45 @@ void DesktopWindow::ApplyShake(double now) {
     }
 }
 
+// What the window showed may be gone (another window lay over it, its size changed): the next
+// frame is drawn whole, and at once while time stands still, when no step would draw it.
+void DesktopWindow::DrawWholeSoon() {
+    renderer_->Invalidate();
+    drawWhole_ = true;
+}
+
+bool DesktopWindow::DrawFrame() {
+    const Camera* camera = Camera::main();
+    const bool drew = renderer_->DrawFrame(camera != nullptr ? camera->backgroundColor
+                                                             : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    if (drew) {
+        renderer_->Present();
+    }
+    drawWhole_ = false;
+    return drew;
+}
+
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
     loop.SetRenderCallback([this] { Render(); });
-    constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+    // A host message wakes a loop asleep on a still screen.
+    static const Uint32 registered = SDL_RegisterEvents(1);
+    static const Uint32 wakeEvent =
+        registered != static_cast<Uint32>(-1) ? registered : static_cast<Uint32>(SDL_USEREVENT);
+    HostMessages::OnPost([] {
+        SDL_Event wake{};
+        wake.type = wakeEvent;
+        SDL_PushEvent(&wake);
+    });
     double last = Clock::MonotonicSeconds();
-    double interval = FrameSeconds;  // planned from the last step to the next
+    double interval = StepPacer::FrameSeconds;  // planned from the last step to the next
     SDL_Event event;
     while (running_) {
         if (minimised_ || !focused_) {
             // Paused: sleep until something happens, and leave the pause out of the next step.
+            // A window without focus is still seen, so what it showed is drawn again.
+            if (drawWhole_ && !minimised_) {
+                DrawFrame();
+            }
             if (SDL_WaitEvent(&event) != 0) {
                 Handle(event);
             }
@@ -234,6 +265,7 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
         }
         while (SDL_PollEvent(&event) != 0) {
             Handle(event);
+            pacer_.Wake();
         }
         if (!running_ || minimised_ || !focused_) {
             continue;
@@ -247,16 +279,24 @@ void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep)
         if (!afterStep()) {
             break;
         }
-        // A screen that stood still for a few steps is stepped less often until it changes:
-        // game time still follows the clock, and input wakes the loop at once, so a tap on a
-        // still screen is answered in the next step.
-        stillSteps_ = drewFrame_ ? 0 : stillSteps_ + 1;
-        interval = stillSteps_ > ActiveSteps ? IdleStepSeconds : FrameSeconds;
+        // Input wakes the loop at once, so a tap on a still screen is answered in the next step.
+        std::optional<double> underWay = loop.NextStepIn();
+        if (shakeHome_) {
+            underWay = 0.0;
+        }
+        const std::optional<double> next = pacer_.After(drewFrame_, underWay);
+        if (!next) {
+            interval = std::numeric_limits<double>::infinity();
+            SDL_WaitEvent(nullptr);
+            continue;
+        }
+        interval = *next;
         const double spare = interval - (Clock::MonotonicSeconds() - now);
         if (spare > 0.001) {
             SDL_WaitEventTimeout(nullptr, static_cast<int>(spare * 1000.0));
         }
     }
+    HostMessages::OnPost(nullptr);
     loop.SetRenderCallback(nullptr);
 }
 

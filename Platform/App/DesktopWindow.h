@@ -7,6 +7,7 @@
 
 #include "Platform/App/FrameStats.h"
 #include "Platform/App/GamepadKeys.h"
+#include "Platform/App/StepPacer.h"
 #include "Platform/Render/Renderer.h"
 
 union SDL_Event;
@@ -18,16 +19,11 @@ class FrameLoop;
 // The desktop stand-in for the phone: a window showing the emulated screen letterboxed, the
 // mouse (or a touch) as the finger, the keyboard (and any gamepad, GamepadKeys) as Input's keys.
 // Time stops while the window is minimised or unfocused, and an idle scene costs little: steps are
-// capped at the frame rate and slow down on a still screen, and a frame is drawn only when it looks
-// different from the one on show.
+// capped at the frame rate, a still screen takes none until input, a host message or what is under
+// way asks for one (StepPacer), and a frame is drawn only when it looks different from the one on
+// show.
 class DesktopWindow {
 public:
-    static constexpr int FramesPerSecond = 60;
-    // After this many steps in a row that drew nothing, the screen counts as still and is
-    // stepped only every IdleStepSeconds (or at once when input comes).
-    static constexpr int ActiveSteps = 3;
-    static constexpr double IdleStepSeconds = 1.0 / 15.0;
-
     // The default window size: the screen's shape in about 90% of the desktop's height.
     static std::pair<int, int> DefaultSize(int screenWidth, int screenHeight, int desktopWidth,
                                            int desktopHeight);
@@ -49,7 +45,8 @@ public:
     FrameStats& stats() { return stats_; }
 
     // Steps the loop until the window is closed or afterStep, run after every step, answers
-    // false.
+    // false. Whatever goes by steps (a script, a count of frames) asks for them from afterStep
+    // with FrameLoop::StepWithin.
     void Run(FrameLoop& loop, const std::function<bool()>& afterStep);
 
     // Feeds one of SDL's events to Input, or to the window's own state; for a loop of another
@@ -66,6 +63,9 @@ public:
 private:
     Vector2 ToScreen(float windowX, float windowY) const;
     void ApplyShake(double now);
+    void DrawWholeSoon();
+    // Draws the frame if it looks new (whole after DrawWholeSoon) and shows it; whether it drew.
+    bool DrawFrame();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
@@ -73,7 +73,8 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool drewFrame_ = false;
-    int stillSteps_ = 0;
+    bool drawWhole_ = false;
+    StepPacer pacer_;
     FrameStats stats_;
     GamepadKeys gamepads_;
     long long finger_ = -1;  // the touch that acts as the pointer, -1 for none

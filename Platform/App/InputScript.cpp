@@ -5,16 +5,20 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 
 #include "Platform/App/CommandLine.h"
+#include "Platform/Assets/FileError.h"
+#include "Platform/Assets/LocalFile.h"
 
 namespace Platform {
 namespace {
 
 constexpr int MostFrames = 100000000;
+constexpr std::size_t MostScriptBytes = 1024u * 1024u;
+
+// Words are split at these alone; a line ending in "\r\n" loses its "\r" with the trim.
+constexpr const char* Blanks = " \t";
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -27,9 +31,10 @@ std::string_view Trim(std::string_view text) {
 
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
-    std::istringstream stream{std::string(text)};
-    for (std::string word; stream >> word;) {
-        words.push_back(word);
+    for (std::size_t start = text.find_first_not_of(Blanks); start != std::string_view::npos;) {
+        const std::size_t end = text.find_first_of(Blanks, start);
+        words.emplace_back(text.substr(start, end - start));
+        start = end == std::string_view::npos ? end : text.find_first_not_of(Blanks, end);
     }
     return words;
 }
@@ -48,7 +53,11 @@ public:
     LineReader(const std::set<std::string, std::less<>>& gameCommands, int width, int height)
         : gameCommands_(gameCommands), width_(width), height_(height) {}
 
+    // line is trimmed and not empty.
     std::string Read(std::string_view line, InputScript::Command& command) const {
+        if (const std::string control = ControlCharacter(line); !control.empty()) {
+            return "control character " + control + " in the line";
+        }
         const std::vector<std::string> words = Words(line);
         const std::string& name = words.front();
         const std::string_view rest = Trim(line.substr(line.find(name) + name.size()));
@@ -102,6 +111,18 @@ public:
     }
 
 private:
+    // The first byte of the line that is neither text nor a blank, as "0x0C"; "" when none is.
+    static std::string ControlCharacter(std::string_view line) {
+        for (const char c : line) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte < 0x20 && c != '\t') || byte == 0x7f) {
+                constexpr const char* Hex = "0123456789ABCDEF";
+                return std::string("0x") + Hex[byte >> 4] + Hex[byte & 0xf];
+            }
+        }
+        return "";
+    }
+
     static std::string Usage(const std::string& usage) { return "expected \"" + usage + "\""; }
 
     static bool Frames(const std::string& word, int minimum, int& frames) {
@@ -161,18 +182,20 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
 InputScript InputScript::Load(const std::string& path,
                               const std::set<std::string, std::less<>>& gameCommands,
                               int screenWidth, int screenHeight) {
-    std::ifstream file(path, std::ios::binary);
-    std::string text;
+    // A device or a pipe named as the script would be read without end, or wait for a writer.
+    std::optional<std::string> text;
     try {
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure& error) {
-        // A folder opens like a file and fails only at the first read.
+        text = LocalFile::Read(path, MostScriptBytes);
+    } catch (const NotAGameFileError& error) {
+        throw Error("cannot read the input script " + path +
+                    ": a script is a regular file of at most 1 MiB (" + error.what() + ")");
+    } catch (const FileError& error) {
         throw Error("cannot read the input script " + path + ": " + error.what());
     }
-    if (!file.is_open() || file.bad()) {
-        throw Error("cannot read the input script " + path);
+    if (!text) {
+        throw Error("cannot read the input script " + path + ": no such file");
     }
-    return Parse(text, path, gameCommands, screenWidth, screenHeight);
+    return Parse(*text, path, gameCommands, screenWidth, screenHeight);
 }
 
 std::string InputScript::Where(const Command& command, const std::string& problem) const {

@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 namespace Platform {
@@ -18,10 +17,6 @@ namespace {
 
 constexpr std::string_view TemporaryMark = ".tmp-";
 constexpr int TemporaryTailLength = 6;  // what mkostemp puts in place of "XXXXXX"
-
-std::string Reason() {
-    return std::strerror(errno);
-}
 
 class Descriptor {
 public:
@@ -53,7 +48,8 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& na
             if (errno == EINTR) {
                 continue;
             }
-            throw FileError("cannot write " + name + ": " + Reason());
+            const int error = errno;
+            throw FileError::FromErrno("cannot write " + name, error);
         }
         done += static_cast<std::size_t>(wrote);
     }
@@ -78,15 +74,18 @@ std::string AtomicFile::WriteTemporary(const std::string& path,
     std::string temporary = path + std::string(TemporaryMark) + "XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
-        throw FileError("cannot create a temporary file beside " + path + ": " + Reason());
+        const int error = errno;
+        throw FileError::FromErrno("cannot create a temporary file beside " + path, error);
     }
     try {
         WriteAll(file.get(), bytes, temporary);
         if (::fsync(file.get()) != 0) {
-            throw FileError("cannot flush " + temporary + ": " + Reason());
+            const int error = errno;
+            throw FileError::FromErrno("cannot flush " + temporary, error);
         }
         if (!file.Close()) {
-            throw FileError("cannot close " + temporary + ": " + Reason());
+            const int error = errno;
+            throw FileError::FromErrno("cannot close " + temporary, error);
         }
     } catch (const FileError&) {
         std::remove(temporary.c_str());
@@ -97,31 +96,39 @@ std::string AtomicFile::WriteTemporary(const std::string& path,
 
 void AtomicFile::CommitTemporary(const std::string& temporary, const std::string& path) {
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        throw FileError("cannot replace " + path + ": " + Reason());
+        const int error = errno;
+        throw FileError::FromErrno("cannot replace " + path, error);
     }
     SyncFolderOf(path);
     DurableWrites::Written();
 }
 
-bool AtomicFile::IsTemporaryName(std::string_view name) {
-    if (name.ends_with(".tmp")) {
-        return true;
+std::optional<std::string_view> AtomicFile::TargetOfTemporary(std::string_view name) {
+    constexpr std::string_view EarlierMark = ".tmp";
+    if (name.size() > EarlierMark.size() && name.ends_with(EarlierMark)) {
+        return name.substr(0, name.size() - EarlierMark.size());
     }
     const std::size_t mark = name.rfind(TemporaryMark);
     if (mark == std::string_view::npos || mark == 0 ||
         name.size() != mark + TemporaryMark.size() + TemporaryTailLength) {
-        return false;
+        return std::nullopt;
     }
     const std::string_view tail = name.substr(mark + TemporaryMark.size());
-    return std::all_of(tail.begin(), tail.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    if (!std::all_of(tail.begin(), tail.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+        return std::nullopt;
+    }
+    return name.substr(0, mark);
 }
 
-int AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+int AtomicFile::RemoveStaleTemporaries(const std::string& folder,
+                                       const std::function<bool(std::string_view)>& isOwnFile) {
     int removed = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_regular_file(error) && IsTemporaryName(entry.path().filename().string()) &&
+        const std::string name = entry.path().filename().string();
+        const std::optional<std::string_view> target = TargetOfTemporary(name);
+        if (target && isOwnFile(*target) && entry.is_regular_file(error) &&
             std::filesystem::remove(entry.path(), error)) {
             ++removed;
         }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,11 +25,14 @@ public:
     static std::string WriteTemporary(const std::string& path, std::span<const std::uint8_t> bytes);
     static void CommitTemporary(const std::string& temporary, const std::string& path);
 
-    // Whether a file name is one of those temporaries (or a ".tmp" of earlier versions).
-    static bool IsTemporaryName(std::string_view name);
-    // Deletes the temporaries that crashed writes left in folder, and answers how many. Only
-    // for a folder that no other writer uses at the same time.
-    static int RemoveStaleTemporaries(const std::string& folder);
+    // The name of the file whose temporary this is (NAME of "NAME.tmp-XXXXXX", or of a
+    // "NAME.tmp" of earlier versions); nullopt for any other name.
+    static std::optional<std::string_view> TargetOfTemporary(std::string_view name);
+    // Deletes the temporaries that crashed writes left in folder, and answers how many: only
+    // regular files whose target isOwnFile names, so that a person's own "notes.tmp" stays.
+    // Only for a folder that no other writer uses at the same time.
+    static int RemoveStaleTemporaries(const std::string& folder,
+                                      const std::function<bool(std::string_view)>& isOwnFile);
 };
 
 }  // namespace Platform

@@ -42,14 +42,20 @@ std::optional<std::string> LocalFile::Read(const std::string& path, std::size_t 
     // Non-blocking, so that a pipe put in a file's place cannot stall the game at the open.
     ReadDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
-        if (errno == ENOENT) {
+        const int error = errno;
+        if (error == ENOENT) {
             return std::nullopt;
         }
-        throw FileError("cannot open " + path + ": " + std::strerror(errno));
+        // Links that lead round in a circle never reach a file, however often they are tried.
+        if (error == ELOOP) {
+            throw NotAGameFileError("cannot open " + path + ": " + std::strerror(error));
+        }
+        throw FileError::FromErrno("cannot open " + path, error);
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) {
-        throw FileError("cannot read " + path + ": " + std::strerror(errno));
+        const int error = errno;
+        throw FileError::FromErrno("cannot read " + path, error);
     }
     if (S_ISDIR(info.st_mode)) {
         throw NotAGameFileError("cannot read " + path + ": it is a folder");
@@ -69,7 +75,8 @@ std::optional<std::string> LocalFile::Read(const std::string& path, std::size_t 
             if (errno == EINTR) {
                 continue;
             }
-            throw FileError("cannot read " + path + ": " + std::strerror(errno));
+            const int error = errno;
+            throw FileError::FromErrno("cannot read " + path, error);
         }
         if (got == 0) {
             break;

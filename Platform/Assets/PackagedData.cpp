@@ -27,6 +27,11 @@ struct FileCloser {
     void operator()(PHYSFS_File* file) const { PHYSFS_close(file); }
 };
 
+std::string TooLarge(const std::string& relative, std::size_t maxBytes) {
+    return "cannot read packaged file " + relative + ": it holds more than " +
+           std::to_string(maxBytes) + " bytes, more than a file of its kind may";
+}
+
 bool IsRegularFile(const std::string& relative) {
     PHYSFS_Stat stat{};
     return PHYSFS_stat(relative.c_str(), &stat) != 0 && stat.filetype == PHYSFS_FILETYPE_REGULAR;
@@ -100,9 +105,16 @@ bool PackagedData::IsReadableFile(const std::string& relative) {
     return stat.filetype == PHYSFS_FILETYPE_REGULAR;
 }
 
-std::optional<std::vector<std::uint8_t>> PackagedData::ReadBytes(const std::string& relative) {
+std::optional<std::vector<std::uint8_t>> PackagedData::ReadBytes(const std::string& relative,
+                                                                 std::size_t maxBytes) {
     if (!IsReadableFile(relative)) {
         return std::nullopt;
+    }
+    // An archive states each file's size, and a false statement is caught while reading.
+    PHYSFS_Stat stat{};
+    if (PHYSFS_stat(relative.c_str(), &stat) != 0 && stat.filesize > 0 &&
+        static_cast<std::uint64_t>(stat.filesize) > maxBytes) {
+        throw NotAGameFileError(TooLarge(relative, maxBytes));
     }
     std::unique_ptr<PHYSFS_File, FileCloser> file(PHYSFS_openRead(relative.c_str()));
     if (!file) {
@@ -120,6 +132,9 @@ std::optional<std::vector<std::uint8_t>> PackagedData::ReadBytes(const std::stri
                             PhysFsLibrary::LastError());
         }
         bytes.resize(used + static_cast<std::size_t>(got));
+        if (bytes.size() > maxBytes) {
+            throw NotAGameFileError(TooLarge(relative, maxBytes));
+        }
         if (static_cast<std::size_t>(got) < Chunk) {
             if (PHYSFS_eof(file.get()) == 0) {
                 throw FileError("cannot read packaged file " + relative + ": " +
@@ -130,8 +145,9 @@ std::optional<std::vector<std::uint8_t>> PackagedData::ReadBytes(const std::stri
     }
 }
 
-std::optional<std::string> PackagedData::ReadText(const std::string& relative) {
-    auto bytes = ReadBytes(relative);
+std::optional<std::string> PackagedData::ReadText(const std::string& relative,
+                                                  std::size_t maxBytes) {
+    auto bytes = ReadBytes(relative, maxBytes);
     if (!bytes) {
         return std::nullopt;
     }

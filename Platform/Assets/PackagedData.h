@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,11 @@ namespace Platform {
 // root of the mount and use "/" ("Levels/map_3.csv"); ".." and "\" are refused.
 class PackagedData {
 public:
+    // The most a packaged file read whole may hold unless its kind sets less: far above any
+    // picture or sound the game ships, so that a damaged or hostile archive cannot make the
+    // game take all the memory there is.
+    static constexpr std::size_t DefaultMaxBytes = 32u * 1024u * 1024u;
+
     // Mounts a folder or an archive read-only in place of any earlier mount. Throws FileError
     // when the path does not exist or PhysicsFS cannot read it.
     static void Mount(const std::string& path);
@@ -25,9 +31,12 @@ public:
     // Exists, but throws FileError for a refused path.
     static bool IsReadableFile(const std::string& relative);
     // nullopt when the file does not exist or nothing is mounted. Throws FileError for a refused
-    // path or a failed read.
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& relative);
-    static std::optional<std::string> ReadText(const std::string& relative);
+    // path or a failed read, and NotAGameFileError, naming the file, for one of more than
+    // maxBytes (which is never read further than that).
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(
+        const std::string& relative, std::size_t maxBytes = DefaultMaxBytes);
+    static std::optional<std::string> ReadText(const std::string& relative,
+                                               std::size_t maxBytes = DefaultMaxBytes);
     // The file's own path on disk when a plain folder is mounted and the file exists; nullopt
     // otherwise (an archive has no such path).
     static std::optional<std::string> PlainFilePath(const std::string& relative);

@@ -8,20 +8,21 @@
 namespace Platform {
 
 std::optional<std::string> PackagedText::Read(const std::string& relative,
-                                              const std::string& scratchPath) {
+                                              const std::string& scratchPath,
+                                              std::size_t maxBytes) {
     if (PackagedData::IsPlainFolder()) {
         const auto path = PackagedData::PlainFilePath(relative);
         if (!path) {
             return std::nullopt;
         }
-        return LocalFile::Read(*path);
+        return LocalFile::Read(*path, maxBytes);
     }
-    const auto bytes = PackagedData::ReadBytes(relative);
+    const auto bytes = PackagedData::ReadBytes(relative, maxBytes);
     if (!bytes) {
         return std::nullopt;
     }
     AtomicFile::Replace(scratchPath, std::span<const std::uint8_t>(*bytes));
-    auto copy = LocalFile::Read(scratchPath);
+    auto copy = LocalFile::Read(scratchPath, maxBytes);
     if (!copy) {
         throw FileError("scratch file " + scratchPath + " vanished after it was written");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,9 +13,10 @@ namespace Platform {
 class PackagedText {
 public:
     // nullopt when the packaged file does not exist. Throws FileError when it cannot be read or
-    // the scratch file cannot be written.
+    // the scratch file cannot be written, and NotAGameFileError for a file of more than
+    // maxBytes, the most a text of its kind holds.
     static std::optional<std::string> Read(const std::string& relative,
-                                           const std::string& scratchPath);
+                                           const std::string& scratchPath, std::size_t maxBytes);
 };
 
 }  // namespace Platform

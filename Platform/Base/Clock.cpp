@@ -53,7 +53,8 @@ std::string Clock::LocalDate() {
         static_cast<std::time_t>(source->UnixMillis() / 1000 + source->LocalOffsetSeconds());
     std::tm date{};
     gmtime_r(&local, &date);
-    char text[16];
+    // Room for any int the fields may hold, so the text is never cut.
+    char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1,
                   date.tm_mday);
     return text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace Platform {
@@ -60,7 +61,21 @@ bool Log::Enabled(LogLevel level) {
            value >= g_captureMinimum.load(std::memory_order_relaxed);
 }
 
-void Log::Write(LogLevel level, std::string_view line) {
+std::string Log::Excerpt(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) {
+        return std::string(text);
+    }
+    std::size_t cut = maxBytes;
+    // Back to the start of the character the cut would split.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
+void Log::Write(LogLevel level, std::string_view whole) {
+    const std::string cut = whole.size() > MaxLineBytes ? Excerpt(whole, MaxLineBytes) : "";
+    const std::string_view line = cut.empty() ? whole : std::string_view(cut);
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     const int value = static_cast<int>(level);

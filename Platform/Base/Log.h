@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -17,6 +18,10 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 // game shows a player warnings and errors only and keeps the rest in its log file.
 class Log {
 public:
+    // A longer line is cut to this many bytes, with its length noted: one line never fills a
+    // log file.
+    static constexpr std::size_t MaxLineBytes = 2000;
+
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     static bool Enabled(LogLevel level);
@@ -30,6 +35,10 @@ public:
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+    // At most maxBytes of text, cut between two characters and followed by "… (N bytes)" when
+    // it is longer: how a line shows text from outside (a server's reply).
+    static std::string Excerpt(std::string_view text, std::size_t maxBytes);
 
     // Silences standard error (tests, benchmarks); captures still see every line.
     static void SetQuiet(bool quiet);

@@ -1,5 +1,7 @@
 #include "Platform/Base/LogFile.h"
 
+#include <sys/statvfs.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +17,14 @@ std::string LogFile::RunPath(const std::string& folder, const std::string& name,
 
 LogFile::LogFile(const std::string& folder, const std::string& name, std::uintmax_t cap)
     : path_(RunPath(folder, name, 0)), cap_(cap) {
+    // On a full disk the logs of the runs before are all there is to read: they move up only
+    // when the new one has room to be written.
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 &&
+        static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize < RoomNeeded) {
+        throw std::runtime_error("cannot write the log file " + path_ +
+                                 ": the disk is full, so the logs of the runs before are kept");
+    }
     std::error_code ignored;  // a file that cannot move is overwritten, which is no worse
     for (int run = KeptRuns - 1; run > 0; --run) {
         std::filesystem::rename(RunPath(folder, name, run - 1), RunPath(folder, name, run),

@@ -17,8 +17,11 @@ class LogFile {
 public:
     static constexpr int KeptRuns = 3;
     static constexpr std::uintmax_t DefaultCap = 1024 * 1024;
+    // The free space below which a new log is not begun.
+    static constexpr std::uintmax_t RoomNeeded = 16 * 1024;
 
-    // Throws std::runtime_error naming the file when it cannot be opened.
+    // Throws std::runtime_error naming the file when it cannot be opened, and when the disk has
+    // less than RoomNeeded free (the earlier logs then stay as they are).
     LogFile(const std::string& folder, const std::string& name, std::uintmax_t cap = DefaultCap);
     ~LogFile();
     LogFile(const LogFile&) = delete;

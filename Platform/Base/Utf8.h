@@ -7,7 +7,8 @@
 namespace Platform {
 
 // UTF-8 text from anywhere (files, the host, the network) read without failing: a broken
-// sequence reads as U+FFFD for one byte.
+// sequence reads as U+FFFD for one byte. Only the shortest form of a character reads as it, so
+// an overlong "/" stays no "/", and no surrogate or value past U+10FFFF ever comes out.
 class Utf8 {
 public:
     Utf8() = delete;

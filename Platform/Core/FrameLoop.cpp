@@ -1,5 +1,6 @@
 #include "Platform/Core/FrameLoop.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Platform/Core/HostMessages.h"
@@ -11,6 +12,14 @@
 namespace Platform {
 namespace {
 const FrameLoop* g_current = nullptr;
+// The soonest step asked for during the last step.
+std::optional<double> g_asked;
+
+void Sooner(std::optional<double>& next, std::optional<double> in) {
+    if (in && (!next || *in < *next)) {
+        next = in;
+    }
+}
 }  // namespace
 
 FrameLoop::FrameLoop() {
@@ -21,6 +30,7 @@ FrameLoop::FrameLoop() {
     Time::Reset();
     Input::Reset();
     HostMessages::Clear();
+    g_asked.reset();
     World::Get().Reset();
 }
 
@@ -32,6 +42,7 @@ FrameLoop::~FrameLoop() {
 
 void FrameLoop::Step(float rawDeltaSeconds) {
     World& world = World::Get();
+    g_asked.reset();
     Time::Advance(rawDeltaSeconds);
     Input::BeginFrame();
     world.StartAndUpdate();
@@ -43,6 +54,22 @@ void FrameLoop::Step(float rawDeltaSeconds) {
     if (render_) {
         RunStep("render", "frame loop", render_);
     }
+}
+
+std::optional<double> FrameLoop::NextStepIn() const {
+    std::optional<double> next = g_asked;
+    Sooner(next, World::Get().NextStepIn());
+    if (Input::AnythingHeld() || HostMessages::AnyPending()) {
+        Sooner(next, 0.0);
+    }
+    if (next) {
+        *next = std::min(*next, static_cast<double>(Time::maximumDeltaTime()));
+    }
+    return next;
+}
+
+void FrameLoop::StepWithin(double seconds) {
+    Sooner(g_asked, std::max(0.0, seconds));
 }
 
 void FrameLoop::Run(int frames, float stepSeconds) {

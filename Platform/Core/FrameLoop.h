@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -23,6 +24,16 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
 
     void Step(float rawDeltaSeconds);
+    // How long, in seconds of real time, the loop may wait before its next step for what is
+    // under way to go on as it would at every frame: 0 for the next frame (a tween, a routine
+    // waiting a frame or a condition, a pointer or key held, a step asked for), never longer
+    // than the longest step so that game time keeps up with the clock; none when nothing goes
+    // on until input or a host message comes (a still screen). Asked after a step.
+    std::optional<double> NextStepIn() const;
+    // Asks for another step within `seconds` of real time, from a step: what changes with time
+    // outside routines and tweens asks anew at each step (a running clock, a settling scroll,
+    // a playing animation).
+    static void StepWithin(double seconds = 0.0);
     // A headless run: frames fixed steps.
     void Run(int frames, float stepSeconds = DefaultStep);
     void SetRenderCallback(std::function<void()> render);

@@ -19,6 +19,7 @@ struct Message {
 struct Queue {
     std::mutex mutex;
     std::vector<Message> messages;
+    std::function<void()> wake;
 };
 
 Queue& Pending() {
@@ -56,6 +57,21 @@ void HostMessages::Post(std::string receiver, std::string method, std::string ar
     Queue& queue = Pending();
     std::lock_guard lock(queue.mutex);
     queue.messages.push_back({std::move(receiver), std::move(method), std::move(argument)});
+    if (queue.wake) {
+        queue.wake();
+    }
+}
+
+void HostMessages::OnPost(std::function<void()> wake) {
+    Queue& queue = Pending();
+    std::lock_guard lock(queue.mutex);
+    queue.wake = std::move(wake);
+}
+
+bool HostMessages::AnyPending() {
+    Queue& queue = Pending();
+    std::lock_guard lock(queue.mutex);
+    return !queue.messages.empty();
 }
 
 void HostMessages::DeliverPending() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Platform {
@@ -12,9 +13,13 @@ class HostMessages {
 public:
     // Safe from any thread.
     static void Post(std::string receiver, std::string method, std::string argument);
+    // Called after each Post, on the posting thread, so that a loop asleep on a still screen
+    // wakes for the message; none to stop.
+    static void OnPost(std::function<void()> wake);
 
 private:
     friend class FrameLoop;
+    static bool AnyPending();
     static void DeliverPending();
     static void Clear();
 };

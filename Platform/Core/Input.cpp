@@ -131,6 +131,13 @@ void Input::FeedKeyUp(std::string_view key) {
     state.held = false;
 }
 
+bool Input::AnythingHeld() {
+    const auto held = [](const ButtonState& state) { return state.held; };
+    return std::any_of(g_pointer.frame.begin(), g_pointer.frame.end(), held) ||
+           std::any_of(g_keys.frame.begin(), g_keys.frame.end(),
+                       [&](const auto& key) { return held(key.second); });
+}
+
 void Input::Reset() {
     g_pointer = PointerState{};
     g_keys = KeyboardState{};

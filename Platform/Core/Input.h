@@ -53,6 +53,8 @@ public:
 
 private:
     friend class FrameLoop;
+    // A button or key is held at this frame: whatever it does goes on while it is.
+    static bool AnythingHeld();
     static void Reset();
     static void BeginFrame();
 };

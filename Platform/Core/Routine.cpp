@@ -1,5 +1,6 @@
 #include "Platform/Core/Routine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Platform/Core/Time.h"
@@ -82,6 +83,27 @@ bool Routine::ready() const {
             return !promise.condition || promise.condition();
     }
     return true;
+}
+
+std::optional<double> Routine::ReadyIn() const {
+    if (done()) {
+        return std::nullopt;
+    }
+    const promise_type& promise = handle_.promise();
+    switch (promise.wait) {
+        case WaitKind::GameTime:
+            if (Time::timeScale() <= 0.0f) {
+                return std::nullopt;
+            }
+            return std::max(0.0, (promise.due - Time::timeAsDouble()) / Time::timeScale());
+        case WaitKind::RealTime:
+            return std::max(0.0, promise.due - Time::unscaledTimeAsDouble());
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+        case WaitKind::Until:
+            break;
+    }
+    return 0.0;
 }
 
 void Routine::Resume() {

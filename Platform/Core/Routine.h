@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace Platform {
 
@@ -69,6 +70,9 @@ public:
     bool done() const;
     // Whether its wait is over in the current frame.
     bool ready() const;
+    // Seconds of real time from the current frame until its wait may be over: 0 for a wait of
+    // a frame or a condition, none for a finished routine or game time that stands still.
+    std::optional<double> ReadyIn() const;
     // Runs the body up to its next wait; rethrows nothing (see failure()).
     void Resume();
     // What ended the routine with an exception, if anything did.

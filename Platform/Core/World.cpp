@@ -343,6 +343,35 @@ void World::StepTweens() {
     std::erase_if(tweens_, [](const ScheduledTween& entry) { return entry.id == 0; });
 }
 
+std::optional<double> World::NextStepIn() const {
+    if (!tweens_.empty() || !destroyNow_.empty() || !loads_.empty()) {
+        return 0.0;
+    }
+    std::optional<double> next;
+    const auto sooner = [&next](std::optional<double> in) {
+        if (in && (!next || *in < *next)) {
+            next = in;
+        }
+    };
+    for (const ScheduledRoutine& scheduled : routines_) {
+        const Behaviour* owner = scheduled.owner.get();
+        if (owner == nullptr) {
+            continue;
+        }
+        for (const auto& slot : owner->routines_) {
+            if (slot->id == scheduled.id && !slot->stopped) {
+                sooner(slot->routine.ReadyIn());
+            }
+        }
+    }
+    if (!delayed_.empty() && Time::timeScale() > 0.0f) {
+        for (const DelayedDestroy& entry : delayed_) {
+            sooner(std::max(0.0, (entry.due - Time::timeAsDouble()) / Time::timeScale()));
+        }
+    }
+    return next;
+}
+
 std::shared_ptr<AsyncOperation::State> World::RequestLoad(std::string name) {
     auto state = std::make_shared<AsyncOperation::State>();
     loads_.push_back({std::move(name), state});

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     void ScheduleTween(GameObject& target, std::uint64_t id);
     void StepTweens();
     void ProcessSceneLoads();
+    // Seconds of real time until something under way needs a step: 0 for the next frame, none
+    // while nothing is (see FrameLoop::NextStepIn).
+    std::optional<double> NextStepIn() const;
 
     std::uint64_t NextId() { return ++lastId_; }
 

@@ -1,33 +1,21 @@
 #include "Platform/Host/BackgroundPost.h"
 
-#include <atomic>
 #include <thread>
 #include <utility>
 
 namespace Platform {
 
-struct BackgroundPost::State {
-    std::thread thread;
-    std::atomic<bool> done{false};
-};
-
-BackgroundPost::BackgroundPost(std::string url, HttpPost::Fields fields, double timeoutSeconds,
-                               HttpPost::Reply local, Answer answer)
-    : state_(std::make_shared<State>()) {
-    state_->thread =
-        std::thread([state = state_.get(), url = std::move(url), fields = std::move(fields),
-                     timeoutSeconds, local = std::move(local), answer = std::move(answer)] {
-            answer(url.empty() ? local : HttpPost::Send(url, fields, timeoutSeconds));
-            state->done = true;
-        });
+void BackgroundPost::Start(std::string url, HttpPost::Fields fields, const HttpPost::Limits& limits,
+                           HttpPost::Reply local, Answer answer) {
+    // Detached: the thread owns all it touches, and every post ends within its limits.
+    std::thread([url = std::move(url), fields = std::move(fields), limits, local = std::move(local),
+                 answer = std::move(answer)] {
+        answer(url.empty() ? local : HttpPost::Send(url, fields, limits));
+    }).detach();
 }
 
-BackgroundPost::~BackgroundPost() {
-    state_->thread.join();
-}
-
-bool BackgroundPost::Done() const {
-    return state_->done;
+bool BackgroundPost::AnswersOnOtherThreads() {
+    return true;
 }
 
 }  // namespace Platform

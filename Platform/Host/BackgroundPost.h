@@ -1,39 +1,27 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "Platform/Host/HttpPost.h"
 
 namespace Platform {
 
-// One post made off the frame loop, as a phone's network calls are. The reply reaches `answer`
-// on a thread of the post's own (desktop) or on the main thread once the browser's fetch is
-// over (web): either way never inside the constructor. Without a url the post is answered with
-// `local` in the same way, as a server would. The answer must not throw.
+// Posts made off the frame loop, as a phone's network calls are.
 class BackgroundPost {
 public:
     using Answer = std::function<void(const HttpPost::Reply& reply)>;
 
-    // url as HttpPost::Send takes it, or empty to answer with `local`.
-    BackgroundPost(std::string url, HttpPost::Fields fields, double timeoutSeconds,
-                   HttpPost::Reply local, Answer answer);
-    // Waits for the answer (each post ends within its time-out); on the web, where nothing may
-    // wait, a post still in flight is answered to nobody.
-    ~BackgroundPost();
-    BackgroundPost(const BackgroundPost&) = delete;
-    BackgroundPost& operator=(const BackgroundPost&) = delete;
+    // Posts the fields to url (as HttpPost::Send takes it) within the limits, or, with an empty
+    // url, answers with `local` the same way, as a server would. The answer comes on a thread of
+    // the post's own (desktop) or on the main thread once the browser's fetch is over (web), never
+    // inside Start, and must not throw. Nothing waits for it: the answer holds whatever it needs.
+    static void Start(std::string url, HttpPost::Fields fields, const HttpPost::Limits& limits,
+                      HttpPost::Reply local, Answer answer);
 
-    // True once the answer has been given.
-    bool Done() const;
-
-    // What each side keeps of a post in flight.
-    struct State;
-
-private:
-    std::shared_ptr<State> state_;
+    // Whether answers come on other threads, so that the main thread may wait for one; on the
+    // web an answer needs the main thread itself, which must never wait.
+    static bool AnswersOnOtherThreads();
 };
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,7 +9,7 @@
 
 namespace Platform {
 
-// One form post over HTTP or HTTPS, made on the calling thread and bounded by a time-out.
+// One form post over HTTP or HTTPS, made on the calling thread and bounded in time and size.
 class HttpPost {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -28,6 +30,15 @@ public:
         std::string path;
     };
 
+    struct Limits {
+        // The whole post, however slowly the server answers.
+        double timeoutSeconds = 10.0;
+        // A longer reply body fails the post with the reason.
+        std::size_t maxReplyBytes = 64 * 1024;
+        // Set from another thread to end the post at once, as a failure; null for never.
+        const std::atomic<bool>* abandoned = nullptr;
+    };
+
     // An address "http://host[:port][/path]" or "https://..." with nothing else; the problem
     // otherwise.
     static std::optional<std::string> CheckAddress(const std::string& url);
@@ -37,7 +48,7 @@ public:
     // Posts the fields form-encoded to url. Never throws for what the network or the server
     // does: every outcome is a Reply. An address that CheckAddress refuses throws
     // std::invalid_argument.
-    static Reply Send(const std::string& url, const Fields& fields, double timeoutSeconds);
+    static Reply Send(const std::string& url, const Fields& fields, const Limits& limits);
 };
 
 }  // namespace Platform

@@ -3,12 +3,20 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <atomic>
 #include <filesystem>
 #include <utility>
 
 #include "Platform/Base/Log.h"
 
 namespace Platform {
+namespace {
+
+int IsAbandoned(void* flag) {
+    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
+}  // namespace
 
 HttpPostLoader::HttpPostLoader(std::vector<std::string> candidates)
     : candidates_(std::move(candidates)) {}
@@ -81,7 +89,8 @@ TesselHttpPostFunction HttpPostLoader::Entry() {
 }
 
 HttpPost::Reply HttpPostLoader::Post(const std::string& origin, const std::string& path,
-                                     const HttpPost::Fields& fields, double timeoutSeconds) {
+                                     const HttpPost::Fields& fields,
+                                     const HttpPost::Limits& limits) {
     const TesselHttpPostFunction post = Entry();
     if (post == nullptr) {
         return {0, problem_};
@@ -96,7 +105,10 @@ HttpPost::Reply HttpPostLoader::Post(const std::string& origin, const std::strin
                                     path.c_str(),
                                     passed.data(),
                                     passed.size(),
-                                    timeoutSeconds};
+                                    limits.timeoutSeconds,
+                                    limits.maxReplyBytes,
+                                    limits.abandoned != nullptr ? IsAbandoned : nullptr,
+                                    const_cast<std::atomic<bool>*>(limits.abandoned)};
     HttpPost::Reply reply;
     reply.status = post(
         &request,

@@ -29,7 +29,7 @@ public:
 
     // origin "scheme://host[:port]", path "/...". Safe from any thread.
     HttpPost::Reply Post(const std::string& origin, const std::string& path,
-                         const HttpPost::Fields& fields, double timeoutSeconds);
+                         const HttpPost::Fields& fields, const HttpPost::Limits& limits);
 
 private:
     // The entry point, loading the module on the first call; null with problem_ said.

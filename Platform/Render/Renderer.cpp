@@ -131,8 +131,18 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int scre
     if (backend == nullptr) {
         throw std::runtime_error(std::string("cannot create renderer: ") + SDL_GetError());
     }
-    return std::unique_ptr<Renderer>(
+    std::unique_ptr<Renderer> renderer(
         new Renderer(window, nullptr, backend, screenWidth, screenHeight));
+    renderer->bufferShow_ = WindowBufferShow::For(window, backend);
+    renderer->SetFrameKeeping(FrameKeeping::WindowBuffer);
+    return renderer;
+}
+
+void Renderer::SetFrameKeeping(FrameKeeping keeping) {
+    keeping_ = keeping == FrameKeeping::WindowBuffer && bufferShow_ == nullptr
+                   ? FrameKeeping::Texture
+                   : keeping;
+    LoseTarget();
 }
 
 Renderer::Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* backend, int screenWidth,
@@ -359,12 +369,12 @@ bool Renderer::DrawFrame(Color clear) {
         return false;
     }
     std::swap(frame_, shown_);
-    // A frame that changed for the most part (a scroll, a popup's fade) goes straight to the
-    // window: keeping it would cost a copy of the whole window more. The kept frame is then
-    // out of date and is drawn whole when the next smaller change comes.
     const bool keeps = KeepsFrame();
-    drawnStraight_ =
-        window_ != nullptr && (target_ == nullptr || 2 * changed.Area() > whole.Area());
+    // Kept in a texture, a frame that changed for the most part (a scroll, a popup's fade)
+    // goes straight to the window: keeping it would cost a copy of the whole window more. The
+    // kept frame is then out of date and is drawn whole when the next smaller change comes.
+    drawnStraight_ = window_ != nullptr && keeping_ != FrameKeeping::WindowBuffer &&
+                     (target_ == nullptr || 2 * changed.Area() > whole.Area());
     if (!keeps || drawnStraight_) {
         changed = Damage();
         changed.Add(whole);
@@ -374,7 +384,11 @@ bool Renderer::DrawFrame(Color clear) {
         Replay(shown_, output_, rect);
     }
     SDL_SetRenderTarget(backend_, nullptr);
-    targetHolds_ = !drawnStraight_;
+    targetHolds_ = target_ != nullptr && !drawnStraight_;
+    bufferSize_ = whole;
+    for (const PixelRect& rect : changed.rects()) {
+        unshown_.Add(rect);
+    }
     shownOutput_ = output_;
     shownValid_ = true;
     lastDamage_ = changed;
@@ -395,6 +409,19 @@ bool Renderer::KeepsFrame() {
     if (window_ == nullptr) {
         return true;  // the software renderer's canvas keeps what was drawn on it
     }
+    switch (keeping_) {
+        case FrameKeeping::Nothing:
+            return false;
+        case FrameKeeping::WindowBuffer:
+            // A window's buffer that changed size holds nothing of the frame before.
+            return shownValid_ && bufferSize_ == OutputPixels();
+        case FrameKeeping::Texture:
+            break;
+    }
+    return KeepsTexture();
+}
+
+bool Renderer::KeepsTexture() {
     const PixelRect size = OutputPixels();
     if (targetRefused_ || (target_ != nullptr && size == targetSize_)) {
         return target_ != nullptr && targetHolds_;
@@ -421,6 +448,7 @@ void Renderer::LoseTarget() {
         target_ = nullptr;
     }
     targetHolds_ = false;
+    bufferSize_ = PixelRect();
     shownValid_ = false;
 }
 
@@ -490,6 +518,12 @@ void Renderer::Replay(const DrawList& list, const OutputBox& output, PixelRect d
 
 void Renderer::Present() {
     if (window_ == nullptr) {
+        return;
+    }
+    if (keeping_ == FrameKeeping::WindowBuffer) {
+        SDL_RenderFlush(backend_);
+        bufferShow_->Show(unshown_.rects());
+        unshown_ = Damage();
         return;
     }
     if (!drawnStraight_ && target_ != nullptr) {

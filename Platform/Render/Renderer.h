@@ -10,6 +10,7 @@
 
 #include "Platform/Base/Math.h"
 #include "Platform/Render/DrawList.h"
+#include "Platform/Render/WindowBufferShow.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -20,13 +21,26 @@ namespace Platform {
 
 // Draws the phone screen. Passes record their draws each frame in call order (later draws cover
 // earlier ones); the renderer compares the record with the frame on show and draws only when it
-// looks different, and then only the pixels that changed: the frame on show is kept (offscreen
-// on the canvas, in a window in a texture of the window's size, since a window's own buffer is
-// undefined once shown; a frame that changed for the most part skips it and goes straight to
-// the window). In a window the screen is drawn straight at the window's pixel size,
-// letterboxed; offscreen it is drawn at the phone's own size.
+// looks different, and then only the pixels that changed over the frame on show, kept where
+// FrameKeeping says (offscreen the canvas keeps it). In a window the screen is drawn straight
+// at the window's pixel size, letterboxed; offscreen it is drawn at the phone's own size.
 class Renderer {
 public:
+    // Where a window keeps the frame on show between frames.
+    enum class FrameKeeping {
+        // Nowhere: the back buffer is not preserved once presented (a web page's canvas), so
+        // every frame drawn is drawn whole.
+        Nothing,
+        // In a texture of the window's size, since a window's own buffer is undefined once
+        // swapped: a frame changed in part is drawn into it and it is copied whole into the
+        // window. A frame that changed for the most part skips it and goes straight to the
+        // window.
+        Texture,
+        // In the window's own back buffer, which is never swapped: only the pixels that changed
+        // are drawn and shown (WindowBufferShow says where the backend allows it).
+        WindowBuffer,
+    };
+
     // Everything that draws registers a pass; passes run in ascending order every frame.
     // World sprites and lines draw at WorldPassOrder, canvases above it.
     using Pass = std::function<void(Renderer&)>;
@@ -89,6 +103,11 @@ public:
     void SetScreenSize(int screenWidth, int screenHeight);
     // Forces the next DrawFrame to draw the whole screen (the window was exposed).
     void Invalidate() { shownValid_ = false; }
+    // A window's renderer keeps its frame in its window buffer where the backend allows it, else
+    // in a texture. A host whose back buffer is not preserved sets Nothing; WindowBuffer where
+    // the backend cannot keeps a texture instead. The next frame is drawn whole.
+    FrameKeeping frameKeeping() const { return keeping_; }
+    void SetFrameKeeping(FrameKeeping keeping);
     // The backend lost its render targets or its device: the kept frame is made anew and the
     // next DrawFrame draws it whole.
     void LoseTarget();
@@ -126,9 +145,10 @@ private:
     OutputBox WindowOutput() const;
     void Record(Color clear, OutputBox output);
     // Whether the frame on show is kept where the next one can be drawn over it in part: always
-    // offscreen; in a window when the frame store fits the output (it is made anew when not)
-    // and the last frame was drawn into it.
+    // offscreen; in a window's buffer when its size is the same; in a texture when it fits the
+    // output (it is made anew when not) and the last frame was drawn into it.
     bool KeepsFrame();
+    bool KeepsTexture();
     // Draws the list's pixels that fall in `damage` (output pixels) over what is there.
     void Replay(const DrawList& list, const OutputBox& output, PixelRect damage);
     void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
@@ -146,6 +166,10 @@ private:
     DrawList shown_;
     OutputBox shownOutput_;
     bool shownValid_ = false;
+    FrameKeeping keeping_ = FrameKeeping::Texture;
+    std::unique_ptr<WindowBufferShow> bufferShow_;  // where the window's buffer can keep frames
+    PixelRect bufferSize_;                          // of the frame the window's buffer holds
+    Damage unshown_;                 // drawn into the window's buffer since it was last shown
     SDL_Texture* target_ = nullptr;  // the frame store of a window
     PixelRect targetSize_;
     bool targetHolds_ = false;    // the frame store holds the frame on show

@@ -3,10 +3,12 @@
 #include "Platform/Assets/DurableWrites.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/LocalFile.h"
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Store/PreferencesError.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -84,16 +86,56 @@ private:
     sqlite3_stmt* statement_;
 };
 
+// The file name as a URI's path, for the options that only a URI can give.
+std::string UriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* Hex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', Hex[byte >> 4], Hex[byte & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// What stands at the store's path when it is no file SQLite could keep the values in; "" for a
+// regular file (a link followed to one) and for nothing at all.
+std::string NotAStoreFile(const std::string& path) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        return "";
+    }
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0) {
+        return "it is a link to nothing that can be opened";
+    }
+    if (S_ISDIR(target.st_mode)) {
+        return "it is a folder";
+    }
+    return S_ISREG(target.st_mode) ? "" : "it is not a regular file";
+}
+
 }  // namespace
 
 struct PreferenceStore::Connection {
     sqlite3* db = nullptr;
     Statement select;
     Statement upsert;
+    // Opened for reading only, because the file would not be written: every write fails.
+    bool readOnly = false;
 
-    Connection(const std::string& path, int busyMilliseconds) {
+    Connection(const std::string& path, int busyMilliseconds, bool readOnlyCopy)
+        : readOnly(readOnlyCopy) {
+        // Read-only, the file is taken as it stands: no journal is made beside it, so a folder
+        // that refuses one does not keep the values from being read.
         const int opened =
-            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            readOnly ? sqlite3_open_v2((UriOf(path) + "?mode=ro&immutable=1").c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                     : sqlite3_open_v2(path.c_str(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (opened != SQLITE_OK) {
             const std::string reason = Explain(db, opened);
             sqlite3_close(db);
@@ -103,13 +145,15 @@ struct PreferenceStore::Connection {
         try {
             // Another program holding the file for a moment is waited for, not taken as damage.
             sqlite3_busy_timeout(db, busyMilliseconds);
-            // FULL makes every committed write survive a power cut, not only a crash.
-            Execute("PRAGMA journal_mode=WAL", path);
-            Execute("PRAGMA synchronous=FULL", path);
-            Execute(
-                "CREATE TABLE IF NOT EXISTS preferences "
-                "(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
-                path);
+            if (!readOnly) {
+                // FULL makes every committed write survive a power cut, not only a crash.
+                Execute("PRAGMA journal_mode=WAL", path);
+                Execute("PRAGMA synchronous=FULL", path);
+                Execute(
+                    "CREATE TABLE IF NOT EXISTS preferences "
+                    "(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+                    path);
+            }
             CheckShape(path);
             CheckIntact(path);
             select = Prepare("SELECT value FROM preferences WHERE key = ?1", path);
@@ -149,16 +193,22 @@ struct PreferenceStore::Connection {
         return Statement(statement);
     }
 
-    // A file that some other program made, with a table of that name but not our columns.
+    // A file that some other program made, with a table of that name but not our columns, or
+    // with a key that is not the table's own key, which every write needs.
     void CheckShape(const std::string& path) {
         Statement columns = Prepare("PRAGMA table_info(preferences)", path);
         bool hasKey = false;
+        bool keyIsPrimary = false;
         bool hasValue = false;
+        int primaryColumns = 0;
         int code = SQLITE_ROW;
         while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
             const std::string_view column = name != nullptr ? name : "";
+            const bool primary = sqlite3_column_int(columns.get(), 5) != 0;
+            primaryColumns += primary ? 1 : 0;
             hasKey = hasKey || column == "key";
+            keyIsPrimary = keyIsPrimary || (column == "key" && primary);
             hasValue = hasValue || column == "value";
         }
         if (code != SQLITE_DONE) {
@@ -167,6 +217,10 @@ struct PreferenceStore::Connection {
         if (!hasKey || !hasValue) {
             throw UnusableStore("preferences " + path +
                                 " holds a table \"preferences\" without the columns key and value");
+        }
+        if (!keyIsPrimary || primaryColumns != 1) {
+            throw UnusableStore("preferences " + path +
+                                " holds a table \"preferences\" whose key is not its primary key");
         }
     }
 
@@ -227,17 +281,46 @@ void KeepAsideWithCompanions(const std::string& path, const std::string& reason)
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::string& path, int busyMilliseconds) : path_(path) {
-    try {
-        connection_ = std::make_unique<Connection>(path, busyMilliseconds);
-    } catch (const UnusableStore& unusable) {
+PreferenceStore::PreferenceStore(const std::string& path, int busyMilliseconds)
+    : path_(path), busyMilliseconds_(busyMilliseconds) {
+    const auto keepAside = [&](const std::string& reason) {
         try {
-            KeepAsideWithCompanions(path, unusable.what());
+            KeepAsideWithCompanions(path, reason);
         } catch (const FileError& error) {
             throw PreferencesError(error.what());
         }
-        connection_ = std::make_unique<Connection>(path, busyMilliseconds);
+        reset_ = true;
+    };
+    if (const std::string problem = NotAStoreFile(path); !problem.empty()) {
+        keepAside(problem);
     }
+    try {
+        connection_ = std::make_unique<Connection>(path, busyMilliseconds, false);
+    } catch (const UnusableStore& unusable) {
+        keepAside(unusable.what());
+        connection_ = std::make_unique<Connection>(path, busyMilliseconds, false);
+    } catch (const PreferencesError& unwritable) {
+        try {
+            connection_ = std::make_unique<Connection>(path, busyMilliseconds, true);
+        } catch (const PreferencesError&) {
+            throw unwritable;
+        }
+        failing_ = true;
+        Log::Error(std::string(unwritable.what()) + "; its values are read, and changes are kept " +
+                   "for this run and stored as soon as " + path + " takes them");
+    }
+}
+
+bool PreferenceStore::Reopen() {
+    if (!connection_->readOnly) {
+        return true;
+    }
+    try {
+        connection_ = std::make_unique<Connection>(path_, busyMilliseconds_, false);
+    } catch (const PreferencesError&) {
+        return false;
+    }
+    return true;
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -297,6 +380,27 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferenceStore::AllStored() const {
     return unsaved_.empty();
+}
+
+bool PreferenceStore::StoreKept(int busyMilliseconds) {
+    lastRetry_ = Clock::MonotonicSeconds();
+    if (unsaved_.empty() && !connection_->readOnly) {
+        return true;
+    }
+    sqlite3_busy_timeout(connection_->db, busyMilliseconds);
+    if (Reopen()) {
+        sqlite3_busy_timeout(connection_->db, busyMilliseconds);
+        StoreUnsaved();
+    }
+    sqlite3_busy_timeout(connection_->db, busyMilliseconds_);
+    return unsaved_.empty();
+}
+
+void PreferenceStore::RetryKept() {
+    if ((!unsaved_.empty() || connection_->readOnly) &&
+        Clock::MonotonicSeconds() - lastRetry_ >= RetrySeconds) {
+        StoreKept(busyMilliseconds_);
+    }
 }
 
 void PreferenceStore::StoreUnsaved() {

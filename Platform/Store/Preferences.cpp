@@ -4,6 +4,7 @@
 #include "Platform/Store/PreferenceStore.h"
 
 #include <memory>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -13,23 +14,34 @@ std::unique_ptr<PreferenceStore>& Current() {
     return store;
 }
 
+// A reset is told once, however many times the store is opened afterwards.
+bool& ResetUntold() {
+    static bool untold = false;
+    return untold;
+}
+
+void Replace(std::unique_ptr<PreferenceStore> store) {
+    ResetUntold() = ResetUntold() || store->WasReset();
+    Current() = std::move(store);
+}
+
 PreferenceStore& Store() {
-    auto& store = Current();
-    if (!store) {
-        store = std::make_unique<PreferenceStore>(Preferences::DefaultPath());
+    if (!Current()) {
+        Replace(std::make_unique<PreferenceStore>(Preferences::DefaultPath()));
     }
-    return *store;
+    return *Current();
 }
 
 }  // namespace
 
 void Preferences::Open(const std::string& path, int busyMilliseconds) {
     Current().reset();
-    Current() = std::make_unique<PreferenceStore>(path, busyMilliseconds);
+    Replace(std::make_unique<PreferenceStore>(path, busyMilliseconds));
 }
 
 void Preferences::Close() {
     Current().reset();
+    ResetUntold() = false;
 }
 
 std::string Preferences::DefaultPath() {
@@ -59,6 +71,21 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 bool Preferences::AllStored() {
     const auto& store = Current();
     return !store || store->AllStored();
+}
+
+void Preferences::RetryKept() {
+    if (const auto& store = Current()) {
+        store->RetryKept();
+    }
+}
+
+bool Preferences::StoreKept() {
+    const auto& store = Current();
+    return !store || store->StoreKept(PreferenceStore::FinalBusyMilliseconds);
+}
+
+bool Preferences::TakeReset() {
+    return std::exchange(ResetUntold(), false);
 }
 
 }  // namespace Platform

@@ -28,6 +28,13 @@ public:
     // False while the store holds changes it could not write yet (PreferenceStore::AllStored);
     // true when no store is open.
     static bool AllStored();
+    // PreferenceStore::RetryKept, for every frame; nothing when no store is open.
+    static void RetryKept();
+    // The last try at the end of a run (PreferenceStore::StoreKept with its final wait); true
+    // when nothing is left unstored or no store is open.
+    static bool StoreKept();
+    // True once after the store opened on a damaged file and started afresh.
+    static bool TakeReset();
 };
 
 }  // namespace Platform

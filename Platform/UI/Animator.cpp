@@ -6,6 +6,7 @@
 
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Resources.h"
@@ -91,6 +92,9 @@ void Animator::Update() {
     }
     time_ = to;
     ApplyPose();
+    if (speed > 0.0f && (playing->loop || time_ < playing->length)) {
+        FrameLoop::StepWithin();  // the pose moves on at the next frame
+    }
     FireEvents(from, to, includeFrom);
 }
 

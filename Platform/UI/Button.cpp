@@ -6,6 +6,7 @@ namespace Platform {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (interactable) {
+        GiveClickFeedback();
         onClick.Invoke();
     }
 }

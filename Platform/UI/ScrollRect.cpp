@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Time.h"
 #include "Platform/UI/RectMask.h"
@@ -223,6 +224,12 @@ void ScrollRect::Update() {
             if (axis == 0 ? horizontal : vertical) {
                 SettleAxis(axis, axis == 0 ? offset.x : offset.y, dt);
             }
+        }
+        // Gliding on, or pulled back to an edge, the content moves again at the next frame.
+        const Vector2 left = ClampOffset();
+        if ((horizontal && (velocity.x != 0.0f || left.x != 0.0f)) ||
+            (vertical && (velocity.y != 0.0f || left.y != 0.0f))) {
+            FrameLoop::StepWithin();
         }
     } else if (inertia && dt > 0.0f) {
         Vector2 followed = (content->anchoredPosition() - previousContentPosition_) * (1.0f / dt);

@@ -1,10 +1,30 @@
 #include "Platform/UI/Selectable.h"
 
+#include <utility>
+
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/Graphic.h"
 
 namespace Platform {
+namespace {
+
+std::function<void()>& ClickFeedback() {
+    static std::function<void()> feedback;
+    return feedback;
+}
+
+}  // namespace
+
+void Selectable::SetClickFeedback(std::function<void()> feedback) {
+    ClickFeedback() = std::move(feedback);
+}
+
+void Selectable::GiveClickFeedback() {
+    if (ClickFeedback()) {
+        ClickFeedback()();
+    }
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) {

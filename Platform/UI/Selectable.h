@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Platform/Base/Math.h"
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/ObjectRef.h"
@@ -30,8 +32,14 @@ public:
     void Update() override;
     void Fields(FieldVisitor& visitor) override;
 
+    // What every click of an interactable button or toggle does besides its own action (a game
+    // gives it its click sound); nothing until set, and an empty function clears it.
+    static void SetClickFeedback(std::function<void()> feedback);
+
 protected:
     void ShowState();
+    // Called by a button or toggle that acts on a click, before it acts.
+    static void GiveClickFeedback();
 
 private:
     bool pressed_ = false;

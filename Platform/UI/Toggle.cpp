@@ -62,6 +62,7 @@ void Toggle::ShowValue() {
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (interactable) {
+        GiveClickFeedback();
         SetIsOn(!isOn_);
     }
 }

@@ -4,22 +4,22 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
 namespace Platform {
 
-struct BackgroundPost::State {
-    Answer answer;
-    HttpPost::Reply local;
-    bool done = false;
-};
-
 namespace {
 
-// Posts in flight by their number; one whose owner is gone is answered to nobody.
-std::map<int, std::shared_ptr<BackgroundPost::State>>& Pending() {
-    static std::map<int, std::shared_ptr<BackgroundPost::State>> pending;
+struct InFlight {
+    BackgroundPost::Answer answer;
+    HttpPost::Reply local;
+};
+
+// Posts in flight by their number.
+std::map<int, InFlight>& Pending() {
+    static std::map<int, InFlight> pending;
     return pending;
 }
 
@@ -30,10 +30,9 @@ void Finish(int number, HttpPost::Reply reply) {
     if (found == Pending().end()) {
         return;
     }
-    const std::shared_ptr<BackgroundPost::State> state = found->second;
+    const BackgroundPost::Answer answer = std::move(found->second.answer);
     Pending().erase(found);
-    state->answer(reply);
-    state->done = true;
+    answer(reply);
 }
 
 std::string FormEncoded(const HttpPost::Fields& fields) {
@@ -67,7 +66,7 @@ std::string FormEncoded(const HttpPost::Fields& fields) {
 void AnswerLocally(void* number) {
     const auto found = Pending().find(static_cast<int>(reinterpret_cast<std::intptr_t>(number)));
     if (found != Pending().end()) {
-        Finish(found->first, found->second->local);
+        Finish(found->first, found->second.local);
     }
 }
 
@@ -80,10 +79,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tessel_post_answered(int number, int status
     Platform::Finish(number, Platform::HttpPost::Reply{status, body});
 }
 
-// The whole post, the reply's body included, must be over within the time-out, as on the
-// desktop; no answer is status 0 with what went wrong.
+// The whole post, the reply's body included, must be over within the time-out, and a reply
+// longer than the cap fails, as on the desktop; no answer is status 0 with what went wrong.
 // clang-format off
-EM_JS(void, tessel_fetch_post, (int number, const char* url, const char* body, double timeoutMs), {
+EM_JS(void, tessel_fetch_post, (int number, const char* url, const char* body, double timeoutMs,
+                                double maxReplyBytes), {
     var controller = new AbortController();
     var timer = setTimeout(function() { controller.abort(); }, timeoutMs);
     fetch(UTF8ToString(url), {
@@ -93,7 +93,34 @@ EM_JS(void, tessel_fetch_post, (int number, const char* url, const char* body, d
         signal: controller.signal,
         cache: 'no-store'
     }).then(function(response) {
-        return response.text().then(function(text) { return [response.status, text]; });
+        // Read piece by piece, so that a huge reply is refused before it is all in memory.
+        var parts = [];
+        var size = 0;
+        var reader = response.body ? response.body.getReader() : null;
+        function whole() {
+            var bytes = new Uint8Array(size);
+            var at = 0;
+            parts.forEach(function(part) { bytes.set(part, at); at += part.length; });
+            return [response.status, new TextDecoder().decode(bytes)];
+        }
+        function more() {
+            if (!reader) {
+                return whole();
+            }
+            return reader.read().then(function(part) {
+                if (part.done) {
+                    return whole();
+                }
+                size += part.value.length;
+                if (size > maxReplyBytes) {
+                    controller.abort();
+                    return [0, 'the reply is longer than ' + maxReplyBytes + ' bytes'];
+                }
+                parts.push(part.value);
+                return more();
+            });
+        }
+        return more();
     }).catch(function(error) {
         return [0, controller.signal.aborted ? 'timed out' : String(error)];
     }).then(function(reply) {
@@ -109,27 +136,21 @@ EM_JS(void, tessel_fetch_post, (int number, const char* url, const char* body, d
 
 namespace Platform {
 
-BackgroundPost::BackgroundPost(std::string url, HttpPost::Fields fields, double timeoutSeconds,
-                               HttpPost::Reply local, Answer answer)
-    : state_(std::make_shared<State>()) {
-    state_->answer = std::move(answer);
-    state_->local = std::move(local);
+void BackgroundPost::Start(std::string url, HttpPost::Fields fields, const HttpPost::Limits& limits,
+                           HttpPost::Reply local, Answer answer) {
     const int number = ++g_lastNumber;
-    Pending()[number] = state_;
+    Pending()[number] = InFlight{std::move(answer), std::move(local)};
     if (url.empty()) {
         emscripten_async_call(AnswerLocally, reinterpret_cast<void*>(std::intptr_t{number}), 0);
     } else {
         tessel_fetch_post(number, url.c_str(), FormEncoded(fields).c_str(),
-                          timeoutSeconds * 1000.0);
+                          limits.timeoutSeconds * 1000.0,
+                          static_cast<double>(limits.maxReplyBytes));
     }
 }
 
-BackgroundPost::~BackgroundPost() {
-    std::erase_if(Pending(), [this](const auto& entry) { return entry.second == state_; });
-}
-
-bool BackgroundPost::Done() const {
-    return state_->done;
+bool BackgroundPost::AnswersOnOtherThreads() {
+    return false;
 }
 
 }  // namespace Platform

@@ -11,16 +11,14 @@
 #include "Platform/App/SceneDump.h"
 #include "Platform/App/WindowShake.h"
 #include "Platform/Base/Clock.h"
+#include "Platform/Core/FrameLoop.h"
+#include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Screen.h"
 
 namespace Platform {
 namespace {
 
 BrowserPage* g_current = nullptr;
-
-// A still screen is stepped at this rate until input comes or it changes, as on the desktop.
-constexpr int ActiveSteps = DesktopWindow::ActiveSteps;
-constexpr double IdleStepSeconds = DesktopWindow::IdleStepSeconds;
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     if (g_current != nullptr) {
@@ -54,6 +52,9 @@ void BrowserPage::Run(std::unique_ptr<BrowserPage> page) {
     DesktopWindow& window = *g_current->window_;
     g_current->started_->loop().SetRenderCallback([&window] { window.Render(); });
     g_current->last_ = Clock::MonotonicSeconds();
+    // A host message (a post answered by the browser's fetch) wakes a page asleep on a still
+    // screen.
+    HostMessages::OnPost([] { g_current->woken_ = true; });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     emscripten_set_main_loop([] { g_current->Frame(); }, 0, 1);
     __builtin_unreachable();
@@ -87,22 +88,17 @@ void BrowserPage::Frame() {
     if (resized) {
         FollowViewport();
     }
-    const bool busy = input || resized || playing_ || !scripts_.empty();
-    if (!busy && stillSteps_ > ActiveSteps && now - last_ < IdleStepSeconds) {
+    // A still screen takes no step until input, a host message or what is under way asks for
+    // one, as on the desktop; the browser's frames that come meanwhile cost a look at the time.
+    const bool scripted = playing_ || !scripts_.empty();
+    const bool due = input || resized || woken_ || scripted || (nextStep_ && now >= *nextStep_);
+    if (!due) {
         return;
     }
-    // A still screen is stepped by a timer instead of the display's frames, so the browser
-    // draws no frames for it either; input or a change brings the display's frames back.
-    const bool idle = !busy && stillSteps_ > ActiveSteps;
-    if (idle != idleTiming_) {
-        idleTiming_ = idle;
-        if (idle) {
-            emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
-                                            static_cast<int>(IdleStepSeconds * 1000.0));
-        } else {
-            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-        }
+    if (input || resized) {
+        pacer_.Wake();
     }
+    woken_ = false;
     AdvanceScript();
     started_->loop().Step(static_cast<float>(now - last_));
     last_ = now;
@@ -110,7 +106,12 @@ void BrowserPage::Frame() {
         emscripten_cancel_main_loop();
         return;
     }
-    stillSteps_ = window_->drewFrame() ? 0 : stillSteps_ + 1;
+    if (scripted) {
+        FrameLoop::StepWithin();  // a script's waits go by steps
+    }
+    const std::optional<double> next =
+        pacer_.After(window_->drewFrame(), started_->loop().NextStepIn());
+    nextStep_ = next ? std::optional<double>(now + *next) : std::nullopt;
     if (window_->drewFrame() && !firstFrameShown_) {
         firstFrameShown_ = true;
         EM_ASM(performance.mark('tessel-first-frame'));

@@ -9,15 +9,16 @@
 #include "Platform/App/DesktopWindow.h"
 #include "Platform/App/ScriptPlayer.h"
 #include "Platform/App/StartedLoop.h"
+#include "Platform/App/StepPacer.h"
 #include "Platform/Base/Log.h"
 
 namespace Platform {
 
 // The game on a browser's page: the canvas is the window, stepped once on each of the browser's
-// frames (nothing may wait on the page's one thread), paused while the page is hidden. Where the
-// phone screen is the viewport itself, a rotation or a resize gives the screen the viewport's
-// new shape and the screens lay themselves out anew. The page's test interface reaches it here:
-// the scene as JSON, and input scripts played on the frame loop.
+// frames when a step is due (nothing may wait on the page's one thread), paused while the page is
+// hidden. Where the phone screen is the viewport itself, a rotation or a resize gives the screen
+// the viewport's new shape and the screens lay themselves out anew. The page's test interface
+// reaches it here: the scene as JSON, and input scripts played on the frame loop.
 class BrowserPage {
 public:
     using ScriptCommands = std::map<std::string, ScriptPlayer::GameCommand, std::less<>>;
@@ -55,8 +56,9 @@ private:
     bool hidden_ = false;
     bool firstFrameShown_ = false;
     bool shaking_ = false;
-    bool idleTiming_ = false;
-    int stillSteps_ = 0;
+    bool woken_ = false;
+    StepPacer pacer_;
+    std::optional<double> nextStep_;  // when the next step is due, none until input comes
     double last_ = 0.0;
     std::deque<QueuedScript> scripts_;
     std::optional<ScriptPlayer> playing_;

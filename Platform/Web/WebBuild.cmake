@@ -40,11 +40,11 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 include_directories(${CMAKE_SOURCE_DIR})
 
 # The desktop's edges that a page has its own side of: the HTTP module, post threads, the
-# desktop's clipboard and window loop; and the Java bridge.
+# desktop's clipboard, browser opener and window loop; and the Java bridge.
 set(desktop_only
     Platform/Host/HttpPostModule.cpp Platform/Host/HttpPostLoader.cpp
     Platform/Host/HttpPostSend.cpp Platform/Host/BackgroundPost.cpp Platform/App/Clipboard.cpp
-    Platform/App/ApplicationWindow.cpp)
+    Platform/App/WebBrowser.cpp Platform/App/ApplicationWindow.cpp)
 set(sources)
 foreach(dir IN ITEMS Platform/Base Platform/Assets Platform/Store Platform/Core Platform/Render
         Platform/UI Platform/Audio Platform/Host Platform/App Platform/Web
@@ -59,10 +59,8 @@ list(FILTER sources EXCLUDE REGEX "/Games/Tessel/Scripts/Host/Jni/")
 
 add_executable(tessel Games/Tessel/Main.cpp ${sources})
 target_link_libraries(tessel PRIVATE PkgConfig::WEB_LIBS nlohmann_json::nlohmann_json)
-set(TESSEL_USER_AGREEMENT_URL "https://www.example.com/mobiles.40" CACHE STRING
-    "address of the user agreement page")
-set(TESSEL_PRIVACY_POLICY_URL "https://www.example.com/mobiles.39" CACHE STRING
-    "address of the privacy policy page")
+set(TESSEL_USER_AGREEMENT_URL "" CACHE STRING "address of the user agreement page")
+set(TESSEL_PRIVACY_POLICY_URL "" CACHE STRING "address of the privacy policy page")
 target_compile_definitions(tessel PRIVATE TESSEL_VERSION="${PROJECT_VERSION}"
     TESSEL_DATA_DIR="/data" TESSEL_USER_AGREEMENT_URL="${TESSEL_USER_AGREEMENT_URL}"
     TESSEL_PRIVACY_POLICY_URL="${TESSEL_PRIVACY_POLICY_URL}")

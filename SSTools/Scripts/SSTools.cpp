@@ -8,6 +8,7 @@
 #include "Platform/Core/ObjectRef.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/TextFit.h"
 
 namespace {
 
@@ -23,8 +24,18 @@ Platform::Transform* FirstChild(Platform::Transform* parent) {
 
 }  // namespace
 
-void SSTools::ShowMessage(const std::string& msg, Position position, Time time,
-                          Platform::Behaviour* runner) {
+Platform::GameObject& SSTools::ShowMessage(const std::string& msg, Position position, Time time,
+                                           Platform::Behaviour* runner) {
+    return Show(msg, position, time, runner, true);
+}
+
+Platform::GameObject& SSTools::ShowPlainMessage(const std::string& msg, Position position,
+                                                Time time) {
+    return Show(msg, position, time, nullptr, false);
+}
+
+Platform::GameObject& SSTools::Show(const std::string& msg, Position position, Time time,
+                                    Platform::Behaviour* runner, bool markup) {
     Platform::GameObject* clone = Platform::Layout::Instantiate(MessageTemplate);
     Platform::Transform* panel = FirstChild(&clone->transform());
     Platform::Transform* labelObject = FirstChild(FirstChild(panel));
@@ -35,10 +46,17 @@ void SSTools::ShowMessage(const std::string& msg, Position position, Time time,
         throw std::runtime_error(std::string("the toast template ") + MessageTemplate +
                                  " has no label under its panel");
     }
-    label->text = msg;
+    label->richText = markup;
+    try {
+        label->text = Platform::TextFit::Fit(*label, msg);
+    } catch (...) {
+        Platform::GameObject::Destroy(clone);
+        throw;
+    }
     SetPosition(Platform::RectTransform::Of(panel->gameObject()), position);
     RemoveClone(*clone, time, runner);
     clone->transform().SetAsLastSibling();
+    return *clone;
 }
 
 void SSTools::SetPosition(Platform::RectTransform& rectTransform, Position position) {

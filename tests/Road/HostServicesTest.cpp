@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -122,6 +123,60 @@ TEST_F(HostServices, AFailingServerLeavesTheGameRunningAndTheCountsAlone) {
     EXPECT_FALSE(Stored("Rewardads-show-0"));
     EXPECT_NE(Output().find("request fail:Internal Server Error 500"), std::string::npos)
         << Output();
+}
+
+// A post still under way when the run ends puts nothing on the terminal: what its reply would log
+// goes where the run's log goes, and only a warning or worse reaches the terminal.
+TEST_F(HostServices, ALateReplyAtTheEndOfTheRunStaysOffTheTerminal) {
+    server.SetAnswer("/userbehavior", {200, R"({"response": {"msg": "player"}})", false, false,
+                                       std::chrono::milliseconds(1500)});
+    ASSERT_EQ(ProgramRun::Run("--level 1 --seed 1 --autoplay --frames 1000000 --ads auto "
+                              "--ad-seconds 1 --server " +
+                              server.Url()),
+              0)
+        << Output();
+    ASSERT_EQ(server.Posts().size(), 1u) << Output();
+    EXPECT_EQ(Output(), "level 1: win score 1600 stars 3 time 6.8\n");
+}
+
+// The player closes the game while the server is still thinking about a Watch: the game ends
+// and the reply that comes after is nobody's.
+TEST_F(HostServices, ClosingWhileAPostIsUnderWayEndsTheGameAndDropsTheReply) {
+    server.SetAnswer("/adstatus", {200, R"({"response": {"showads": 1, "msg": ""}})", false, false,
+                                   std::chrono::milliseconds(1500)});
+    std::ofstream(folder / "quit.txt") << "wait 150\n"
+                                          "press RefreshBtn/Button\nwait 20\n"
+                                          "press RefreshBtn/Button\nwait 20\n"
+                                          "press RefreshBtn/Button\nwait 40\n"
+                                          "press GameExchange/Watch\nwait 5\nquit\n";
+    ASSERT_EQ(RunWithin("--lang en --scene GameScene --level 1 --verbose --server " + server.Url() +
+                            " --input quit.txt",
+                        30),
+              0)
+        << Output();
+    EXPECT_EQ(server.Posts().size(), 1u) << Output();
+    EXPECT_EQ(Output().find("Received resul from Android"), std::string::npos) << Output();
+}
+
+// Nobody is there to close an ad in a headless run: its ads close by themselves unless --ads
+// says otherwise, and a script that asks for them to wait closes them with the keys.
+TEST_F(HostServices, AHeadlessRunNeverWaitsForSomeoneToCloseAnAd) {
+    ASSERT_EQ(RunWithin("--level 1 --seed 1 --autoplay --frames 1000000 --ad-seconds 1", 120), 0)
+        << Output();
+    EXPECT_NE(Output().find("level 1: win"), std::string::npos) << Output();
+
+    server.SetAnswer("/userbehavior", {200, R"({"response": {"msg": "player"}})"});
+    std::ofstream(folder / "close.txt") << "wait 150\nautoplay\n"
+                                           "# The interstitial comes a second after the popup\n"
+                                           "wait 150\nkey Escape\nsettle\ndump after.json\n";
+    ASSERT_EQ(RunWithin("--level 1 --seed 1 --ads play --ad-seconds 1 --server " + server.Url() +
+                            " --input close.txt",
+                        120),
+              0)
+        << Output();
+    EXPECT_FALSE(Object(Dump("after.json"), "TestAd/Close")) << "the ad stayed open";
+    ASSERT_EQ(server.Posts().size(), 1u) << Output();
+    EXPECT_EQ(server.Posts()[0].path, "/userbehavior") << "the closed interstitial was not told";
 }
 
 TEST_F(HostServices, AutomaticPlayEndsOnceTheInterstitialAfterTheLevelHasClosed) {

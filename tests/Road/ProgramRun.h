@@ -4,6 +4,7 @@
 // of the game is linked in, only its command line, its output and the files it writes.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,12 +29,21 @@ protected:
 
     // The exit status of the program run with these arguments in the test's folder, headless
     // and on its data folder "data".
-    int Run(const std::string& arguments) {
-        const std::string command =
-            "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-            TESSEL_PROGRAM + "' --headless --data-dir data " + arguments + " > output.txt 2>&1";
+    int Run(const std::string& arguments, const std::string& wrapper = "") {
+        const std::string command = "cd '" + folder.string() +
+                                    "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + wrapper +
+                                    "'" + TESSEL_PROGRAM + "' --headless --data-dir data " +
+                                    arguments + " > output.txt 2>&1";
         const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (!WIFEXITED(status) || (!wrapper.empty() && WEXITSTATUS(status) == 128 + SIGKILL)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
+    }
+    // The same, for a run that must end by itself: one still running after `seconds` is killed
+    // and answers -1, however it was stuck.
+    int RunWithin(const std::string& arguments, int seconds) {
+        return Run(arguments, "timeout -s KILL " + std::to_string(seconds) + " ");
     }
     std::string Output() const {
         std::ifstream in(folder / "output.txt");

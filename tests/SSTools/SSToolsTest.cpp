@@ -49,6 +49,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToastLifetime,
                                          LifetimeCase{SSTools::threeSecond, 3.0},
                                          LifetimeCase{static_cast<SSTools::Time>(7), 3.0}));
 
+// A text longer than the panel is cut to its first lines; a short one is kept as it is, and a
+// server's text keeps its markup as plain characters.
+TEST_F(Toast, ATextIsCutToWhatFitsItsPanelAndAServersShowsItsMarkupAsItStands) {
+    const std::string huge(200'000, 'w');
+    SSTools::ShowMessage(huge, SSTools::bottom, SSTools::oneSecond);
+    SSTools::ShowPlainMessage("<b>明天</b>再来", SSTools::bottom, SSTools::oneSecond);
+    SSTools::ShowMessage("<b>明天</b>再来", SSTools::bottom, SSTools::oneSecond);
+    const std::vector<GameObject*> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 3u);
+    const std::string cut = ToastText(*toasts[0]);
+    EXPECT_TRUE(cut.ends_with("…")) << cut;
+    EXPECT_GT(cut.size(), 20u) << "cut to less than a line";
+    EXPECT_LT(cut.size(), 200u) << "more than the panel's lines";
+    const auto label = [](GameObject* toast) {
+        return toast->transform()
+            .Find("Panel/Content/Label")
+            ->gameObject()
+            .GetComponent<Platform::Text>();
+    };
+    EXPECT_EQ(label(toasts[1])->text, "<b>明天</b>再来");
+    EXPECT_FALSE(label(toasts[1])->richText) << "the server's markup was applied";
+    EXPECT_TRUE(label(toasts[2])->richText) << "the game's own markup is its own";
+    EXPECT_EQ(label(toasts[2])->text, "<b>明天</b>再来");
+}
+
 TEST_F(Toast, TwoToastsShowAtOneSpotTheNewestOnTopEachForItsOwnTime) {
     SSTools::ShowMessage("first", SSTools::top, SSTools::threeSecond);
     Step();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "PngFile.h"
+#include "Vorbis.h"
 #include "Wav.h"
 
 namespace TesselCook {
@@ -38,10 +39,8 @@ void CookOutput::Picture(const std::string& resource, const Image& image, bool d
     Commit(part, file);
 }
 
-void CookOutput::Sound(const std::string& resource, const std::vector<float>& samples) {
-    const std::string file = resource + ".wav";
+void CookOutput::WriteBytes(const std::string& file, const std::vector<std::uint8_t>& bytes) {
     const std::filesystem::path part = Prepare(file);
-    const std::vector<std::uint8_t> bytes = EncodeWav(samples);
     std::ofstream stream(part, std::ios::binary | std::ios::trunc);
     stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     stream.close();
@@ -49,6 +48,20 @@ void CookOutput::Sound(const std::string& resource, const std::vector<float>& sa
         throw std::runtime_error("cannot write " + part.string());
     }
     Commit(part, file);
+}
+
+void CookOutput::Sound(const std::string& resource, const std::vector<float>& samples) {
+    WriteBytes(resource + ".wav", EncodeWav(samples));
+}
+
+void CookOutput::Music(const std::string& resource, const std::vector<float>& samples) {
+    // Quality 0 keeps a calm mono piece clear at a few hundred kilobytes.
+    WriteBytes(resource + ".ogg", EncodeVorbis(samples, 0.0f));
+    std::error_code error;
+    std::filesystem::remove(root_ / (resource + ".wav"), error);
+    if (error) {
+        throw std::runtime_error("cannot remove the old " + resource + ".wav: " + error.message());
+    }
 }
 
 }  // namespace TesselCook

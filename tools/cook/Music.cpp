@@ -237,7 +237,7 @@ Samples BackgroundMusic() {
 }
 
 void CookMusic(CookOutput& output) {
-    output.Sound("Audio/Music/Background", BackgroundMusic());
+    output.Music("Audio/Music/Background", BackgroundMusic());
 }
 
 }  // namespace TesselCook

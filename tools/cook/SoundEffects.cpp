@@ -198,6 +198,75 @@ Samples ErrorSound() {
     return Finished(out, 0.6f);
 }
 
+// A rising major arpeggio on bells, C E G and the octave, the last held longest.
+Samples WinSound() {
+    Samples out;
+    constexpr int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        AddTone(out, 0.11f * float(i),
+                {.startHz = NoteHz(notes[i]),
+                 .endHz = NoteHz(notes[i]),
+                 .length = last ? 1.1f : 0.5f,
+                 .attack = 0.003f,
+                 .decay = last ? 0.35f : 0.14f,
+                 .amplitude = 0.55f,
+                 .timbre = Timbre::Bell});
+        AddTone(out, 0.11f * float(i),
+                {.startHz = NoteHz(notes[i] - 12),
+                 .endHz = NoteHz(notes[i] - 12),
+                 .length = last ? 1.1f : 0.45f,
+                 .attack = 0.01f,
+                 .decay = last ? 0.3f : 0.12f,
+                 .amplitude = 0.3f,
+                 .timbre = Timbre::Soft});
+    }
+    Echo(out, 0.12f, 0.3f, 0.2f);
+    return Finished(out);
+}
+
+// Three soft notes that sink, G E C with a falling last one: gentle, not mocking.
+Samples LoseSound() {
+    Samples out;
+    constexpr int notes[] = {67, 64, 60};
+    for (int i = 0; i < 3; ++i) {
+        const bool last = i == 2;
+        AddTone(out, 0.22f * float(i),
+                {.startHz = NoteHz(notes[i]),
+                 .endHz = last ? NoteHz(notes[i] - 1) : NoteHz(notes[i]),
+                 .length = last ? 0.9f : 0.4f,
+                 .attack = 0.01f,
+                 .decay = last ? 0.3f : 0.12f,
+                 .amplitude = 0.7f,
+                 .timbre = Timbre::Soft,
+                 .vibrato = last ? 0.15f : 0.0f});
+    }
+    return Finished(out, 0.55f);
+}
+
+// A short wooden tick, quieter than any move of the board.
+Samples ClickSound() {
+    Samples out;
+    AddTone(out, 0.0f,
+            {.startHz = 1400,
+             .endHz = 900,
+             .length = 0.05f,
+             .attack = 0.0008f,
+             .decay = 0.01f,
+             .amplitude = 0.8f,
+             .timbre = Timbre::Pluck});
+    AddNoise(out, 0.0f,
+             {.fromHz = 3000,
+              .toHz = 2000,
+              .width = 0.9f,
+              .length = 0.02f,
+              .attack = 0.0005f,
+              .decay = 0.004f,
+              .amplitude = 0.3f,
+              .seed = 13});
+    return Finished(out, 0.35f);
+}
+
 void CookSoundEffects(CookOutput& output) {
     output.Sound("Audio/tesselChoose", ChooseSound());
     output.Sound("Audio/tesselCancelBlock", CancelSound());
@@ -207,6 +276,9 @@ void CookSoundEffects(CookOutput& output) {
     output.Sound("Audio/tesselDeleteicon", MatchSound());
     output.Sound("Audio/tesselSelectbomb", ArmBombSound());
     output.Sound("Audio/error", ErrorSound());
+    output.Sound("Audio/tesselWin", WinSound());
+    output.Sound("Audio/tesselLose", LoseSound());
+    output.Sound("Audio/tesselClick", ClickSound());
 }
 
 }  // namespace TesselCook

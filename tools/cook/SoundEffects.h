@@ -13,9 +13,13 @@ Samples RefreshSound();  // a whoosh with shuffling ticks
 Samples MatchSound();    // a bright two-note chime: a pair is removed
 Samples ArmBombSound();  // a click and a fizzing fuse: the bomb is armed
 Samples ErrorSound();    // a dull thud
+Samples WinSound();      // a rising chime: the board is cleared
+Samples LoseSound();     // three sinking notes: the time ran out
+Samples ClickSound();    // a soft tick: any button is pressed
 
 // "Audio/tesselChoose", "tesselCancelBlock", "tesselUsingbomb", "tesselWarning",
-// "tesselRefresh", "tesselDeleteicon", "tesselSelectbomb" and "Audio/error".
+// "tesselRefresh", "tesselDeleteicon", "tesselSelectbomb", "error", "tesselWin", "tesselLose"
+// and "tesselClick".
 void CookSoundEffects(CookOutput& output);
 
 }  // namespace TesselCook

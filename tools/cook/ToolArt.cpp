@@ -72,6 +72,19 @@ Image ToolButton(int size) {
     return button;
 }
 
+// Warm light round the bomb's button while the bomb is armed: bright at the button's rim and
+// fading out, so it reads as lit on the teal bar.
+Image ArmedGlow(int size) {
+    Image glow(size, size);
+    const DesignFrame f{size / 128.0f};
+    // The button covers the middle: the light lies between its rim (a radius of about 40) and
+    // the edge, soft outside and a bright band next to the rim.
+    glow.Fill(Circle(f.At(64, 64), f.Size(56)), Solid(Hex(0xFF7A1A, 0.85f)), f.Size(14));
+    glow.Fill(Outline(Circle(f.At(64, 64), f.Size(45)), f.Size(6)), Solid(Hex(0xFFE066)),
+              f.Size(2));
+    return glow;
+}
+
 Image Badge(int size, Colour light, Colour dark) {
     Image badge(size, size);
     const DesignFrame f{size / 64.0f};
@@ -107,6 +120,7 @@ void CookTools(CookOutput& output) {
     output.Picture("Images/UI/Game/Tools/AutoConnect", AutoConnect(f));
     output.Picture("Images/UI/Game/Tools/Bomb", Bomb(f));
     output.Picture("Images/UI/Game/Tools/ToolButton", ToolButton(ToolButtonSize));
+    output.Picture("Images/UI/Game/Tools/ArmedGlow", ArmedGlow(ToolButtonSize));
     output.Picture("Images/UI/Game/Tools/CountBadge",
                    Badge(BadgeSize, Hex(0xFF7B7B), Hex(0xE03131)));
     Image add = Badge(BadgeSize, Hex(0x8BE27E), Hex(0x2F9E44));

@@ -12,7 +12,8 @@ void ColouredGlyph(Image& picture, const DesignFrame& f, const Shape& glyph, Col
 
 // The three tool icons "Images/UI/Game/Tools/Refresh", "AutoConnect" and "Bomb", the round base
 // they sit on ("ToolButton"), the badge behind the count ("CountBadge") and the badge shown when
-// a tool is used up and can be earned ("AddBadge").
+// a tool is used up and can be earned ("AddBadge"), and the light round the bomb's button while
+// the bomb is armed ("ArmedGlow").
 void CookTools(CookOutput& output);
 
 }  // namespace TesselCook

@@ -13,49 +13,61 @@ namespace TesselLevels {
 namespace {
 
 // The figure of every level, ten to a segment of the level map; no figure twice in a segment.
-// Figures that leave many gaps come first; the later segments use figures that can still fill
-// most of a large board, so the tile count keeps growing while the holes keep paths interesting.
+// Open figures (stripes, rings, islands) come first. The later a segment, the more of its levels
+// draw compact figures with straight edges (blocks, thick frames, windows, houses, bridges),
+// which lock up most often; round and stepped figures (discs, diamonds, lenses, stars) leave
+// their tiles open to the space around them and stay the gentler levels among them.
 // clang-format off
 constexpr std::string_view kLevelFamilies[kLevelCount] = {
     // 1 to 10
-    "block", "frame", "row-stripes", "cross", "diamond",
-    "column-stripes", "checker", "ring", "heart", "islands",
+    "frame", "row-stripes", "cross", "diamond", "column-stripes",
+    "checker", "ring", "heart", "islands", "window",
     // 11 to 20
-    "window", "hourglass", "pyramid", "disc", "diagonal-cross",
-    "rings", "letter-h", "lens", "chevrons", "bowtie",
+    "chevrons", "hourglass", "pyramid", "disc", "diagonal-cross",
+    "rings", "letter-h", "lens", "waves", "bowtie",
     // 21 to 30
-    "dice", "bricks", "waves", "octagon", "bridge",
+    "dice", "bricks", "islands", "octagon", "bridge",
     "frame", "diamond", "checker", "heart", "star",
     // 31 to 40
-    "islands", "cross", "ring", "row-stripes", "hourglass",
-    "window", "column-stripes", "lens", "pyramid", "disc",
+    "window", "cross", "ring", "row-stripes", "hourglass",
+    "quarters", "column-stripes", "lens", "pyramid", "disc",
     // 41 to 50
-    "rings", "letter-h", "diagonal-cross", "bowtie", "chevrons",
+    "rings", "letter-h", "star", "bowtie", "chevrons",
     "dice", "bricks", "octagon", "waves", "bridge",
     // 51 to 60
-    "heart", "diamond", "frame", "checker", "cross",
-    "islands", "ring", "window", "hourglass", "quarters",
+    "heart", "diamond", "disc", "lens", "cross",
+    "quarters", "ring", "star", "hourglass", "block",
     // 61 to 70
-    "disc", "pyramid", "rings", "lens", "bowtie",
-    "dice", "chevrons", "octagon", "bricks", "bridge",
+    "disc", "pyramid", "octagon", "lens", "bowtie",
+    "dice", "block", "star", "bridge", "heart",
     // 71 to 80
-    "heart", "quarters", "waves", "frame", "checker",
-    "cross", "ring", "hourglass", "window", "disc",
+    "lens", "heart", "hourglass", "star", "octagon",
+    "dice", "pyramid", "diamond", "bridge", "cross",
     // 81 to 90
-    "dice", "bowtie", "octagon", "bricks", "rings",
-    "bridge", "heart", "diamond", "star", "checker",
+    "pyramid", "frame", "hourglass", "lens", "octagon",
+    "dice", "window", "bridge", "star", "block",
 };
 // clang-format on
 
 constexpr int kMinSide = 4;
 constexpr int kMaxRowsPerColumn = 3;
+// Tiles grow from about 16 at level 1 to about kLastLevelTiles at the last, whatever the screen.
+// The deal gives every kind four tiles or more once a board has 88, and such boards can nearly
+// always be cleared however they are shaped; the last levels stay below that, where buried tiles
+// still decide.
 constexpr double kFirstLevelTiles = 16.0;
-constexpr double kLastLevelShare = 0.85;  // of the largest full board, at the level before last
-constexpr double kGrowthCurve = 1.2;      // above 1: early levels stay small for longer
-// A candidate board costs the share by which its tile count misses the target, plus a little per
-// step away from the wanted shape and for a board the game would draw off centre, plus much for a
-// board that would make the level smaller than the one before by more than a little (a stricter
-// bound than the checker's 15%, so that the checked-in masks pass it with room).
+constexpr double kLastLevelTiles = 62.0;
+constexpr double kLastLevelShare = 0.85;  // of the largest full board, for a class too small
+constexpr double kGrowthCurve = 0.8;
+// The share of buried tiles rises evenly from none at level 1 to kLastBuriedShare at the last:
+// what makes the later levels harder to clear.
+constexpr double kLastBuriedShare = 0.5;
+// A candidate board costs the share by which its tile count misses the target, as much per share
+// of buried tiles it misses, plus a little per step away from the wanted shape and for a board the
+// game would draw off centre, plus much for a board that would make the level smaller than the one
+// before by more than a little (a stricter bound than the checker's 15%, so that the checked-in
+// masks pass it with room).
+constexpr double kBuriedWeight = 1.5;
 constexpr double kAspectWeight = 0.3;
 constexpr double kOffCentrePenalty = 0.1;
 constexpr double kLeastShare = 0.88;
@@ -78,18 +90,22 @@ LargestBoard FindLargestBoard(const ClassLimits& limits, int screenClass, const 
     return {columns * rows, static_cast<double>(rows) / columns};
 }
 
-// The last level asks for the largest board itself.
+double Progress(int level) {
+    return (level - 1) / static_cast<double>(kLevelCount - 1);
+}
+
 double TargetTiles(int level, int largestBoard) {
-    if (level == kLevelCount) {
-        return largestBoard;
-    }
-    const double progress = (level - 1) / static_cast<double>(kLevelCount - 2);
-    return kFirstLevelTiles +
-           (largestBoard * kLastLevelShare - kFirstLevelTiles) * std::pow(progress, kGrowthCurve);
+    const double last = std::min(kLastLevelTiles, largestBoard * kLastLevelShare);
+    return kFirstLevelTiles + (last - kFirstLevelTiles) * std::pow(Progress(level), kGrowthCurve);
+}
+
+double TargetBuriedShare(int level) {
+    return kLastBuriedShare * Progress(level);
 }
 
 struct SizeGoal {
     double tiles;
+    double buriedShare;
     double aspect;
     int previousTiles;   // 0 for the first level
     int tilesToSurpass;  // the most of any earlier level when this is the last, else 0
@@ -98,6 +114,7 @@ struct SizeGoal {
 double Cost(const Mask& mask, const SizeGoal& goal) {
     const int tiles = mask.FilledCount();
     double cost = std::abs(tiles - goal.tiles) / goal.tiles;
+    cost += kBuriedWeight * std::abs(mask.BuriedShare() - goal.buriedShare);
     cost += kAspectWeight *
             std::abs(std::log(static_cast<double>(mask.Rows()) / mask.Columns() / goal.aspect));
     if (!mask.SpansGrid()) {
@@ -197,7 +214,7 @@ std::vector<PlannedLevel> PlanLevels(const std::vector<ClassLimits>& classes, co
             for (const Mask& mask : earlier[k]) {
                 most = std::max(most, mask.FilledCount());
             }
-            goals.push_back({TargetTiles(level, largest[k].tiles),
+            goals.push_back({TargetTiles(level, largest[k].tiles), TargetBuriedShare(level),
                              family->aspect > 0 ? family->aspect : largest[k].aspect,
                              earlier[k].empty() ? 0 : earlier[k].back().FilledCount(),
                              level == kLevelCount ? most : 0});

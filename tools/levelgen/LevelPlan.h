@@ -27,9 +27,10 @@ struct PlannedLevel {
     std::vector<Mask> masks;  // one per screen class, in the order of the limits
 };
 
-// The figure of every level and, per screen class, the size that brings its tile count closest
-// to a count that grows steadily from about 16 tiles at level 1 to the largest board at the last
-// level. A pure function: the same limits and fit test always give the same levels.
+// The figure of every level and, per screen class, the size that brings its tile count and its
+// share of buried tiles closest to counts that grow steadily from level 1 (about 16 tiles, none
+// buried) to the last level, so that the levels grow harder to clear. A pure function: the same
+// limits and fit test always give the same levels.
 std::vector<PlannedLevel> PlanLevels(const std::vector<ClassLimits>& classes, const FitTest& fits);
 
 }  // namespace TesselLevels

@@ -23,6 +23,24 @@ bool Mask::SpansGrid() const {
     return rowSpans && columnSpans;
 }
 
+double Mask::BuriedShare() const {
+    const auto filled = [this](int column, int row) {
+        return column >= 0 && column < columns_ && row >= 0 && row < rows_ && Filled(column, row);
+    };
+    int tiles = 0;
+    int buried = 0;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (Filled(column, row)) {
+                ++tiles;
+                buried += filled(column - 1, row) && filled(column + 1, row) &&
+                          filled(column, row - 1) && filled(column, row + 1);
+            }
+        }
+    }
+    return tiles == 0 ? 0.0 : static_cast<double>(buried) / tiles;
+}
+
 std::string Mask::ToCsv() const {
     std::string text;
     text.reserve(static_cast<size_t>(rows_ * (columns_ * 2)));

@@ -21,6 +21,11 @@ public:
     // centred only when one row reaches both side columns and one column both end rows.
     bool SpansGrid() const;
 
+    // The share of tiles with a tile on all four sides (the ring round the board is open). A
+    // buried tile can be joined only once a neighbour has gone, so the more of them, the more
+    // deals lock up before the board is clear.
+    double BuriedShare() const;
+
     // Lines of "0"/"1" joined by ",", each ended by "\n".
     std::string ToCsv() const;
 

@@ -4,6 +4,7 @@
 
 #include "Clearability.h"
 #include "Commands.h"
+#include "Games/Tessel/Scripts/Level/LevelClock.h"
 #include "Games/Tessel/Scripts/Level/TileKindDeal.h"
 #include "MaskFile.h"
 #include "PlayArea.h"
@@ -14,11 +15,6 @@ namespace {
 // The deal uses KindCount kinds, or one per pair when there are fewer pairs than that.
 int KindsUsed(int tiles) {
     return std::min(TesselGame::TileKindDeal::KindCount(tiles), tiles / 2);
-}
-
-// As the play screen sets it: the doubled tile count as a float, times 1.1 in single precision.
-float TimeLimitSeconds(int tiles) {
-    return static_cast<float>(tiles * 2) * 1.1f;
 }
 
 }  // namespace
@@ -46,9 +42,11 @@ int RunReport(const std::filesystem::path& dataFolder, const SolveOptions& optio
             continue;
         }
         const Fit fit = FitInClass(*file.mask, *file.screenClass);
-        std::printf("%5d  %-12s  %4d  %7d  %5d  %5d  %12.1f  %10.3f", file.level, folder.c_str(),
-                    file.rows, file.columns, file.tiles, KindsUsed(file.tiles),
-                    TimeLimitSeconds(file.tiles), fit.margin);
+        std::printf(
+            "%5d  %-12s  %4d  %7d  %5d  %5d  %12.1f  %10.3f", file.level, folder.c_str(), file.rows,
+            file.columns, file.tiles, KindsUsed(file.tiles),
+            TesselGame::LevelClock::TimeLimitSeconds(file.tiles, TesselGame::Difficulty::Easy),
+            fit.margin);
         if (withClearable) {
             std::printf("  %8.1f%%", 100.0 * measured[i].ShareCleared());
         }

@@ -174,10 +174,36 @@ std::map<std::string, std::string> KeysOfLayoutLabels() {
 TEST(PackagedLanguageFiles, DefineEveryKeyTheScreensUse) {
     std::map<std::string, std::string> keys = KeysOfLayoutLabels();
     ASSERT_TRUE(keys.contains("winTitle")) << "the layouts' labels were not found";
-    for (const char* key :
-         {"levelInfo", "removeNum", "play", "pause", "continue", "settings", "gamemode", "easy",
-          "hard", "cancel", "Save", "policyLine", "userAgreement", "privacyPolicy", "testAdReward",
-          "testAdInterstitial"}) {
+    for (const char* key : {"levelInfo",
+                            "removeNum",
+                            "play",
+                            "pause",
+                            "continue",
+                            "settings",
+                            "gamemode",
+                            "easy",
+                            "hard",
+                            "cancel",
+                            "Save",
+                            "policyLine",
+                            "userAgreement",
+                            "privacyPolicy",
+                            "testAdReward",
+                            "testAdInterstitial",
+                            "hudLevel",
+                            "hudScore",
+                            "resultScore",
+                            "lockedMessage",
+                            "userId",
+                            "noRewardAd",
+                            "exchangeWatch",
+                            "exchangeAny",
+                            "exchangeBomb",
+                            "exchangeAutoConnect",
+                            "exchangeRefreshMap",
+                            "shopCountRefreshMap",
+                            "shopCountAutoConnect",
+                            "shopCountBomb"}) {
         keys.emplace(key, "the screens' code");
     }
     Platform::PackagedData::Mount(TESSEL_DATA_DIR);
@@ -191,7 +217,13 @@ TEST(PackagedLanguageFiles, DefineEveryKeyTheScreensUse) {
             ASSERT_NE(found, table.end()) << path << " lacks " << key << ", used by " << user;
             EXPECT_FALSE(found->second.empty()) << path << " " << key;
         }
-        EXPECT_NE(table.at("levelInfo").find("{0}"), std::string::npos) << path;
+        for (const char* format :
+             {"levelInfo", "hudLevel", "hudScore", "resultScore", "lockedMessage", "userId",
+              "exchangeAny", "exchangeBomb", "exchangeAutoConnect", "exchangeRefreshMap",
+              "shopCountRefreshMap", "shopCountAutoConnect", "shopCountBomb"}) {
+            EXPECT_NE(table.at(format).find("{0}"), std::string::npos) << path << " " << format;
+        }
+        EXPECT_NE(table.at("lockedMessage").find("{1}"), std::string::npos) << path;
     }
     Platform::PackagedData::Unmount();
 }

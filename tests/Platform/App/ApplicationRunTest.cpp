@@ -46,10 +46,15 @@ protected:
         std::ofstream(root / relative, std::ios::binary) << text;
     }
 
-    int Run(std::vector<std::string> arguments, std::function<void()> start = {}) {
+    int Run(std::vector<std::string> arguments, std::function<void()> start = {},
+            std::function<bool()> exit = {}) {
         Application app("tessel", "0.1.0", "Shot", root.string());
+        app.SetDataFiles([](std::string_view name) { return name.starts_with("mapinfo"); });
         if (start) {
             app.OnStart(std::move(start));
+        }
+        if (exit) {
+            app.OnExit(std::move(exit));
         }
         arguments.insert(arguments.end(), {"--data-dir", (root / "saves").string()});
         std::ostringstream out;
@@ -88,11 +93,38 @@ TEST_F(ApplicationRun, ScreenshotRendersTheSceneOffscreenAtTheScreenSize) {
 }
 
 TEST_F(ApplicationRun, AFirstSceneThatCannotLoadFailsTheRunWithItsReason) {
+    Write("Layouts/Broken.json", "{\"objects\": [");
     LogCapture log;
-    EXPECT_EQ(Run({"--scene", "Nowhere", "--screenshot", shot.string()}), Application::ExitFailure);
-    EXPECT_TRUE(log.Contains("cannot load scene Nowhere: layout \"Nowhere\" not found"))
+    EXPECT_EQ(Run({"--scene", "Broken", "--screenshot", shot.string()}), Application::ExitFailure);
+    EXPECT_FALSE(log.Lines().empty());
+    EXPECT_TRUE(log.Lines().front().starts_with("cannot load scene Broken: "))
         << ::testing::PrintToString(log.Lines());
     EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(ApplicationRun, ASceneNotInThePackageIsABadValue) {
+    LogCapture log;
+    EXPECT_EQ(Run({"--scene", "Nowhere", "--screenshot", shot.string()}), Application::ExitUsage);
+    EXPECT_TRUE(log.Contains("--scene: there is no scene named \"Nowhere\""))
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(ApplicationRun, AnExitActionThatFailsFailsTheRunAfterEveryActionRan) {
+    int ran = 0;
+    const auto count = [&ran] {
+        ++ran;
+        return true;
+    };
+    EXPECT_EQ(Run({"--headless", "--frames", "2"}, {}, count), 0);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(Run({"--headless", "--frames", "2"}, {},
+                  [&] {
+                      ++ran;
+                      return false;
+                  }),
+              Application::ExitFailure);
+    EXPECT_EQ(ran, 2);
 }
 
 TEST_F(ApplicationRun, MissingPackagedDataFailsTheRunClearly) {
@@ -112,14 +144,12 @@ TEST_F(ApplicationRun, TheTerminalShowsWarningsAndErrorsAndTheLogFilesKeepEveryt
     for (int run = 0; run < 4; ++run) {
         ::testing::internal::CaptureStderr();
         ASSERT_EQ(Run({"--screenshot", shot.string(), "--scene", run == 3 ? "Nowhere" : "Shot"}),
-                  run == 3 ? Application::ExitFailure : 0);
+                  run == 3 ? Application::ExitUsage : 0);
         const std::string terminal = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(terminal, run == 3
-                                ? "error: cannot load scene Nowhere: layout \"Nowhere\" not found\n"
-                                : "");
+        EXPECT_EQ(terminal,
+                  run == 3 ? "error: --scene: there is no scene named \"Nowhere\"\n" : "");
     }
-    EXPECT_EQ(logText("tessel.log"),
-              "error: cannot load scene Nowhere: layout \"Nowhere\" not found\n");
+    EXPECT_EQ(logText("tessel.log"), "error: --scene: there is no scene named \"Nowhere\"\n");
     EXPECT_EQ(logText("tessel.1.log"), saved);
     EXPECT_EQ(logText("tessel.2.log"), saved);
     EXPECT_FALSE(fs::exists(root / "saves" / "tessel.3.log"));
@@ -149,6 +179,7 @@ TEST_F(ApplicationRun, ASecondGameOnAFolderInUseIsTurnedAwayBeforeTouchingIt) {
     const fs::path saves = root / "saves";
     fs::create_directories(saves);
     Write("saves/mapinfo1.txt.tmp-a1b2c3", "left by a crash");
+    Write("saves/notes.tmp", "the player's own");
     {
         const DataFolderLock firstGame(saves.string());
         LogCapture log;
@@ -157,11 +188,12 @@ TEST_F(ApplicationRun, ASecondGameOnAFolderInUseIsTurnedAwayBeforeTouchingIt) {
                                  " is in use by another running game; close it first, or give "
                                  "this one its own folder with --data-dir"))
             << ::testing::PrintToString(log.Lines());
-        EXPECT_EQ(FilesIn(saves), std::vector<std::string>{"mapinfo1.txt.tmp-a1b2c3"});
+        EXPECT_EQ(FilesIn(saves).size(), 2u);
         EXPECT_THROW(DataFolderLock{saves.string()}, DataFolderInUseError);
     }
     EXPECT_EQ(Run({"--headless", "--frames", "1"}), 0);
     EXPECT_FALSE(fs::exists(saves / "mapinfo1.txt.tmp-a1b2c3")) << "the crash's leftover goes";
+    EXPECT_TRUE(fs::exists(saves / "notes.tmp")) << "no file of the game";
     const DataFolderLock nextGame(saves.string());
 }
 

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Base/Clock.h"
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
@@ -165,6 +169,71 @@ TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
     EXPECT_LT(frames[1].deltaTime, 0.1f) << "the pause is left out of the next step";
 }
 
+bool DrewWhole(const Renderer& renderer);
+
+// Another window closed over this one while it had no focus: what it showed is drawn again at
+// once, though time stands still.
+TEST_F(DesktopWindowInput, AWindowUncoveredWithoutFocusIsDrawnWholeAtOnce) {
+    Renderer& renderer = window->renderer();
+    long long drawnBefore = 0;
+    RunFrames({
+        [] {},
+        [&] {
+            drawnBefore = renderer.drawnFrames();
+            PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+            // The player closes the game later, still elsewhere.
+            SDL_AddTimer(
+                200,
+                [](Uint32, void*) -> Uint32 {
+                    SDL_Event quit{};
+                    quit.type = SDL_QUIT;
+                    SDL_PushEvent(&quit);
+                    return 0;
+                },
+                nullptr);
+        },
+    });
+    ASSERT_EQ(frames.size(), 1u) << "time went on without focus";
+    EXPECT_EQ(renderer.drawnFrames(), drawnBefore + 1) << "the uncovered window was not drawn";
+    EXPECT_TRUE(DrewWhole(renderer));
+}
+
+class Listener : public Behaviour {
+public:
+    bool heard = false;
+    Listener() {
+        RegisterMessage("Hello", [this](const std::string&) { heard = true; });
+    }
+};
+
+TEST_F(DesktopWindowInput, AHostMessageFromAnotherThreadWakesAStillScreen) {
+    auto* listener = GameObject::Create("Listener")->AddComponent<Listener>();
+    // Should the loop sleep through the message, this ends it without a step.
+    const SDL_TimerID giveUp = SDL_AddTimer(
+        10000,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return 0;
+        },
+        nullptr);
+    std::thread host;
+    window->Run(loop, [&] {
+        if (!host.joinable()) {
+            host = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                HostMessages::Post("Listener", "Hello", "");
+            });
+        }
+        return !listener->heard;
+    });
+    host.join();
+    SDL_RemoveTimer(giveUp);
+    EXPECT_TRUE(listener->heard);
+}
+
 // A pixel of what the window shows (after Present), x and y from the top left.
 Testing::Rgba ShownPixel(Renderer& renderer, int x, int y) {
     std::uint8_t rgba[4] = {};
@@ -213,6 +282,7 @@ TEST_F(DesktopWindowInput, ASmallChangeIsDrawnOverTheKeptFrame) {
         r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
     });
     Renderer& renderer = window->renderer();
+    renderer.SetFrameKeeping(Renderer::FrameKeeping::Texture);
     // The first frame goes straight to the window, the second into the kept frame, whole; the
     // third is drawn over it in part. At half size the square is 50 window pixels wide.
     for (left = 0; left <= 200; left += 100) {
@@ -232,7 +302,7 @@ bool DrewWhole(const Renderer& renderer) {
     return renderer.LastDamage().rects() == std::vector<PixelRect>{renderer.OutputPixels()};
 }
 
-TEST_F(DesktopWindowInput, AFrameStoreTheBackendLostIsDrawnWhole) {
+TEST_F(DesktopWindowInput, AFrameKeptAnywhereTheBackendLostIsDrawnWhole) {
     std::vector<std::uint8_t> red{255, 0, 0, 255};
     const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
     float left = 0;
@@ -240,25 +310,71 @@ TEST_F(DesktopWindowInput, AFrameStoreTheBackendLostIsDrawnWhole) {
         r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
     });
     Renderer& renderer = window->renderer();
-    std::vector<bool> whole;  // per frame: whether it drew the whole window
-    const auto moveTo = [&](float to, Uint32 event) {
-        return [&, to, event] {
-            whole.push_back(DrewWhole(renderer));
-            left = to;
-            if (event != 0) {
-                SDL_Event lost{};
-                lost.type = event;
-                SDL_PushEvent(&lost);
-            }
-        };
+    using Keeping = Renderer::FrameKeeping;
+    // Per frame: whether it drew the whole window. In a texture, whole frames go straight to
+    // the window, so the store is filled by the one after them; the window's own buffer keeps
+    // what was drawn into it; a back buffer that is not preserved gets whole frames only.
+    const struct {
+        Keeping keeping;
+        std::vector<bool> whole;
+    } cases[] = {
+        {Keeping::Texture, {true, true, false, true, true, false, true, true, false}},
+        {Keeping::WindowBuffer, {true, false, false, true, false, false, true, false, false}},
+        {Keeping::Nothing, {true, true, true, true, true, true, true, true, true}},
     };
-    RunFrames({[] {}, moveTo(100, 0), moveTo(200, 0), moveTo(300, SDL_RENDER_TARGETS_RESET),
-               moveTo(400, 0), moveTo(500, 0), moveTo(600, SDL_RENDER_DEVICE_RESET), moveTo(700, 0),
-               moveTo(800, 0)});
-    whole.push_back(DrewWhole(renderer));
-    // Whole frames go straight to the window, so the store is filled by the one after them.
-    const std::vector<bool> expected{true, true, false, true, true, false, true, true, false};
-    EXPECT_EQ(whole, expected);
+    for (const auto& [keeping, expected] : cases) {
+        renderer.SetFrameKeeping(keeping);
+        ASSERT_EQ(renderer.frameKeeping(), keeping) << "the dummy driver's software renderer";
+        std::vector<bool> whole;
+        const auto moveTo = [&](float to, Uint32 event) {
+            return [&, to, event] {
+                whole.push_back(DrewWhole(renderer));
+                left = to;
+                if (event != 0) {
+                    SDL_Event lost{};
+                    lost.type = event;
+                    SDL_PushEvent(&lost);
+                }
+            };
+        };
+        left = 0;
+        RunFrames({[] {}, moveTo(100, 0), moveTo(200, 0), moveTo(300, SDL_RENDER_TARGETS_RESET),
+                   moveTo(400, 0), moveTo(500, 0), moveTo(600, SDL_RENDER_DEVICE_RESET),
+                   moveTo(700, 0), moveTo(800, 0)});
+        whole.push_back(DrewWhole(renderer));
+        EXPECT_EQ(whole, expected) << "keeping " << static_cast<int>(keeping);
+    }
+}
+
+TEST_F(DesktopWindowInput, WhereverTheFrameIsKeptTheWindowShowsTheSame) {
+    std::vector<std::uint8_t> red{255, 0, 0, 255};
+    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    float left = 0;
+    Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
+        r.DrawQuad(picture, Rect{1000 - left, 200, 60, 60}, {0, 1, 0, 1});
+    });
+    Renderer& renderer = window->renderer();
+    std::vector<std::vector<Testing::Rgba>> shown;
+    // Drawn whole each time, then over a kept texture, then over the window's own buffer.
+    for (const Renderer::FrameKeeping keeping :
+         {Renderer::FrameKeeping::Nothing, Renderer::FrameKeeping::Texture,
+          Renderer::FrameKeeping::WindowBuffer}) {
+        renderer.SetFrameKeeping(keeping);
+        for (left = 0; left <= 300; left += 75) {
+            ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
+            renderer.Present();
+        }
+        std::vector<Testing::Rgba> pixels;
+        for (int y = 0; y < 1170; y += 5) {
+            for (int x = 0; x < 600; x += 5) {
+                pixels.push_back(ShownPixel(renderer, x, y));
+            }
+        }
+        shown.push_back(std::move(pixels));
+    }
+    EXPECT_TRUE(shown[1] == shown[0]) << "over a kept texture";
+    EXPECT_TRUE(shown[2] == shown[0]) << "over the window's buffer";
 }
 
 // A PNG file's bytes: a picture of one colour.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "../Render/RenderTestSupport.h"
@@ -218,6 +219,10 @@ TEST_F(InputScriptRun, BadLinesStopTheRunBeforeItStartsNamingFileAndLine) {
         {"quit now", "quit takes no arguments"},
         {"autoplay", "unknown command \"autoplay\""},
         {"Tap 1 1", "unknown command \"Tap\""},
+        {"\f", "control character 0x0C in the line"},
+        {" \v ", "control character 0x0B in the line"},
+        {"wait\f1", "control character 0x0C in the line"},
+        {"tap 1\r1", "control character 0x0D in the line"},
     };
     for (const auto& bad : cases) {
         EXPECT_EQ(Run("wait 1\n  # fine\n\n" + bad.line + "\nwait 1\n"), Application::ExitUsage)
@@ -226,11 +231,23 @@ TEST_F(InputScriptRun, BadLinesStopTheRunBeforeItStartsNamingFileAndLine) {
     }
     EXPECT_EQ(Run("celebrate\nkey Left Shift\ntap 1080 1920\n"), 0) << err;
     EXPECT_EQ(Run("", {"--input", (root / "absent.txt").string()}), Application::ExitUsage);
-    EXPECT_EQ(err, "tessel: cannot read the input script " + (root / "absent.txt").string() + "\n");
+    EXPECT_EQ(err, "tessel: cannot read the input script " + (root / "absent.txt").string() +
+                       ": no such file\n");
     // A folder opens like a file and fails at its first read.
     EXPECT_EQ(Run("", {"--input", root.string()}), Application::ExitUsage);
     EXPECT_TRUE(err.starts_with("tessel: cannot read the input script " + root.string() + ": "))
         << err;
+    // A device would be read without end and a pipe would wait for a writer at its open.
+    const std::string pipe = (root / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = (root / "large.txt").string();
+    std::ofstream(large) << std::string(1024 * 1024, '#') << "\nwait 1\n";
+    for (const std::string& path : {std::string("/dev/zero"), pipe, large}) {
+        EXPECT_EQ(Run("", {"--input", path}), Application::ExitUsage) << path;
+        EXPECT_TRUE(err.starts_with("tessel: cannot read the input script " + path +
+                                    ": a script is a regular file of at most 1 MiB ("))
+            << err;
+    }
 }
 
 TEST_F(InputScriptRun, APressOfAMissingObjectFailsTheRunAtItsLine) {

@@ -19,6 +19,10 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+bool IsRecord(std::string_view name) {
+    return name.starts_with("mapinfo") && name.ends_with(".txt");
+}
+
 std::vector<std::string> FilesIn(const TemporaryFolder& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
@@ -67,7 +71,7 @@ TEST(AtomicFile, ACrashAtAnyPointLeavesTheOldOrTheNewContent) {
             << "stopped at step " << static_cast<int>(c.stop);
 
         // The restart clears what the crash left, and the next write takes the target's place.
-        EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path()), c.keepsOld ? 1 : 0);
+        EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path(), IsRecord), c.keepsOld ? 1 : 0);
         AtomicFile::Replace(target, std::string_view("after restart"));
         EXPECT_EQ(TemporaryFolder::ReadAll(target), "after restart");
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"mapinfo3.txt"});
@@ -104,38 +108,37 @@ TEST(AtomicFile, WritersOfTheSameFileNeverMixTheirBytes) {
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"mapinfo5.txt"});
 }
 
-TEST(AtomicFile, OnlyTheGamesTemporariesCountAsStale) {
+TEST(AtomicFile, OnlyTheTemporariesOfTheGamesOwnFilesAreRemoved) {
     struct Case {
         const char* name;
-        bool temporary;
+        bool removed;
     };
     const Case cases[] = {
         {"mapinfo1.txt.tmp-Ab3dE9", true},
         {"mapinfo1.txt.tmp", true},
         {"mapinfo1.txt", false},
         {"preferences.sqlite-wal", false},
-        {"notes.tmp-ab", false},
-        {"mapinfo1.txt.tmp-ab/de!", false},
+        {"mapinfo1.txt.tmp-ab", false},
         {".tmp-abcdef", false},
         {"mapinfo1.txt.bad-1700000000123", false},
+        // The player's own files, whatever they are called.
+        {"notes.tmp", false},
+        {"report.docx.tmp", false},
+        {"thesis.tmp-Ab12Cd", false},
     };
     TemporaryFolder folder;
-    int temporaries = 0;
+    int removed = 0;
     for (const Case& c : cases) {
-        EXPECT_EQ(AtomicFile::IsTemporaryName(c.name), c.temporary) << c.name;
-        if (std::string_view(c.name).find('/') == std::string_view::npos) {
-            folder.Write(c.name, "x");
-            temporaries += c.temporary ? 1 : 0;
-        }
+        folder.Write(c.name, "x");
+        removed += c.removed ? 1 : 0;
     }
-    std::filesystem::create_directory(folder / "old.txt.tmp");
-    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path()), temporaries);
+    std::filesystem::create_directory(folder / "mapinfo2.txt.tmp");
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path(), IsRecord), removed);
     for (const Case& c : cases) {
-        if (std::string_view(c.name).find('/') == std::string_view::npos) {
-            EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.temporary) << c.name;
-        }
+        EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.removed) << c.name;
     }
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "old.txt.tmp")) << "only files go";
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "mapinfo2.txt.tmp")) << "only files go";
+    EXPECT_EQ(AtomicFile::TargetOfTemporary("mapinfo1.txt.tmp-ab/de!"), std::nullopt);
 }
 
 TEST(AtomicFile, AFailedReplaceNamesTheFileAndKeepsTheTarget) {

@@ -18,6 +18,8 @@ protected:
     void SetUp() override {
         source_.Write("LinkMap/iPhone/map_1.csv", "0,1\r\n1,0\r\n");
         source_.Write("Language/en.json", "\xEF\xBB\xBFplay#Play\n");
+        // Zeros pack small, as a hostile archive's huge file would.
+        source_.Write("Layouts/Huge.json", std::string(3 * 64 * 1024 + 1, '0'));
         if (Archive()) {
             ZipFolder(source_.Path(), work_ / "package.zip");
             PackagedData::Mount(work_ / "package.zip");
@@ -55,10 +57,27 @@ TEST_P(PackagedDataMount, TextIsCopiedToTheScratchFileOnlyFromAnArchive) {
     const std::string scratch = work_ / "tempTxtData";
     work_.Write("tempTxtData", "left from an earlier read");
 
-    EXPECT_EQ(PackagedText::Read("LinkMap/iPhone/map_1.csv", scratch), "0,1\r\n1,0\r\n");
+    EXPECT_EQ(PackagedText::Read("LinkMap/iPhone/map_1.csv", scratch, 1024), "0,1\r\n1,0\r\n");
     EXPECT_EQ(TemporaryFolder::ReadAll(scratch),
               Archive() ? "0,1\r\n1,0\r\n" : "left from an earlier read");
-    EXPECT_EQ(PackagedText::Read("LinkMap/iPhone/map_9.csv", scratch), std::nullopt);
+    EXPECT_EQ(PackagedText::Read("LinkMap/iPhone/map_9.csv", scratch, 1024), std::nullopt);
+}
+
+TEST_P(PackagedDataMount, AFileLargerThanItsKindMayHoldIsRefusedNamingIt) {
+    const std::size_t cap = 3 * 64 * 1024;
+    for (const std::size_t maxBytes : {cap, std::size_t{10}}) {
+        try {
+            PackagedData::ReadText("Layouts/Huge.json", maxBytes);
+            ADD_FAILURE() << "read past a cap of " << maxBytes;
+        } catch (const NotAGameFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot read packaged file Layouts/Huge.json: it holds more than " +
+                          std::to_string(maxBytes) + " bytes, more than a file of its kind may");
+        }
+    }
+    EXPECT_EQ(PackagedData::ReadText("Layouts/Huge.json", cap + 1)->size(), cap + 1);
+    EXPECT_THROW(PackagedText::Read("Layouts/Huge.json", work_ / "tempTxtData", cap),
+                 NotAGameFileError);
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderAndArchive, PackagedDataMount, testing::Values(false, true),

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Platform/Assets/SmallDisk.h"
 #include "Platform/Base/LogFile.h"
 
 namespace Platform {
@@ -44,6 +47,31 @@ TEST(Log, CaptureHonoursItsMinimumLevel) {
     EXPECT_EQ(capture.Lines()[0], "boom");
 }
 
+TEST(Log, ALongLineIsCutBetweenCharactersWithItsLengthNoted) {
+    const struct {
+        std::string text;
+        std::size_t maxBytes;
+        std::string shown;
+    } cases[] = {
+        {"short", 5, "short"},
+        {"abcdef", 3, "abc… (6 bytes)"},
+        {"用户名", 4, "用… (9 bytes)"},  // the cut falls inside the second character
+        {"用户名", 2, "… (9 bytes)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Log::Excerpt(c.text, c.maxBytes), c.shown) << c.text;
+    }
+    LogCapture capture;
+    Log::SetQuiet(true);
+    Log::Info(std::string(Log::MaxLineBytes, 'a'));
+    Log::Info(std::string(Log::MaxLineBytes + 3000, 'b'));
+    Log::SetQuiet(false);
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].size(), Log::MaxLineBytes) << "a line that fits is kept whole";
+    EXPECT_EQ(capture.Lines()[1], std::string(Log::MaxLineBytes, 'b') + "… (" +
+                                      std::to_string(Log::MaxLineBytes + 3000) + " bytes)");
+}
+
 TEST(LogFile, KeepsTheLinesTheLogBuildsAndStopsAtItsCapSayingSo) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tessel-logfile-" + std::to_string(getpid()));
@@ -64,6 +92,23 @@ TEST(LogFile, KeepsTheLinesTheLogBuildsAndStopsAtItsCapSayingSo) {
                            std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, "first\nwarning: second\n(the log stops here: it has reached 40 bytes)\n");
     std::filesystem::remove_all(folder);
+}
+
+TEST(LogFile, OnAFullDiskTheLogsOfTheRunsBeforeStay) {
+    const Testing::SmallDisk disk(64);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk needs root to be mounted";
+    }
+    const std::vector<std::string> runs = {"the last run\n", "the run before\n"};
+    for (int run = 0; run < 2; ++run) {
+        std::ofstream(LogFile::RunPath(disk.Path(), "game", run)) << runs[run];
+    }
+    disk.Fill();
+    EXPECT_THROW(LogFile(disk.Path(), "game"), std::runtime_error);
+    for (int run = 0; run < 2; ++run) {
+        std::ifstream kept(LogFile::RunPath(disk.Path(), "game", run));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), runs[run]) << run;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,17 @@ TEST(Utf8, ReadsWhatItWritesAndReplacesWhatIsBroken) {
         {"\xe7"
          "a",
          U"\uFFFDa"},  // a lead byte without its continuation
+        // Overlong forms of "/" are no "/": a path check that refused "/" must not be passed.
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},
+        {"\xe0\x80\xaf", U"\uFFFD\uFFFD\uFFFD"},
+        {"\xf0\x80\x80\xaf", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+        {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"\xf5\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // no lead byte any more
+        // The edges that are characters.
+        {"\xc2\x80\xdf\xbf", U"\u0080\u07FF"},
+        {"\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80", U"\u0800\uD7FF\uE000"},
+        {"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", U"\U00010000\U0010FFFF"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecodeAll(c.text), c.characters) << c.text;

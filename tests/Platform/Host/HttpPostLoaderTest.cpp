@@ -33,7 +33,8 @@ TEST(HttpPostLoader, AModuleThatCannotBeLoadedFailsEveryPostAndIsReportedOnce) {
         LogCapture capture(LogLevel::Error);
         HttpPostLoader loader(c.candidates);
         for (int post = 0; post < 2; ++post) {
-            const HttpPost::Reply reply = loader.Post(ClosedOrigin, "/adstatus", {}, 1.0);
+            const HttpPost::Reply reply =
+                loader.Post(ClosedOrigin, "/adstatus", {}, {.timeoutSeconds = 1.0});
             EXPECT_EQ(reply.status, 0) << c.name;
             EXPECT_THAT(reply.body, HasSubstr("the HTTP module cannot be loaded")) << c.name;
             EXPECT_THAT(reply.body, HasSubstr(c.reason)) << c.name;
@@ -47,8 +48,8 @@ TEST(HttpPostLoader, TheFirstCandidateThatLoadsServes) {
     Testing::TemporaryFolder folder;
     LogCapture capture(LogLevel::Error);
     HttpPostLoader loader({folder / "missing.so", TESSEL_HTTP_MODULE_BUILT});
-    const HttpPost::Reply reply =
-        loader.Post(ClosedOrigin, "/adstatus", {{"adstype", "1"}, {"openid", "玩家"}}, 1.0);
+    const HttpPost::Reply reply = loader.Post(
+        ClosedOrigin, "/adstatus", {{"adstype", "1"}, {"openid", "玩家"}}, {.timeoutSeconds = 1.0});
     EXPECT_EQ(reply.status, 0);
     EXPECT_FALSE(reply.body.empty()) << "no answer needs its reason";
     EXPECT_THAT(reply.body, Not(HasSubstr("cannot be loaded")));

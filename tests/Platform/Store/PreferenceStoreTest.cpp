@@ -2,6 +2,7 @@
 
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Assets/WritableFolder.h"
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Store/Preferences.h"
 #include "Platform/Store/PreferencesError.h"
@@ -11,11 +12,23 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
 
 using Testing::TemporaryFolder;
+
+int FilesKeptAside(const TemporaryFolder& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        count += entry.path().filename().string().find(".bad-") != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
 
 TEST(PreferenceStore, ValuesSurviveCloseAndReopen) {
     TemporaryFolder folder;
@@ -90,32 +103,49 @@ TEST(PreferenceStore, AnUnusableFileIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
-TEST(PreferenceStore, AStoreOfAnotherShapeIsKeptAside) {
-    TemporaryFolder folder;
-    const std::string path = folder / "p.sqlite";
-    {
+TEST(PreferenceStore, AStoreOfAnotherShapeOrNoFileAtAllIsKeptAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    };
+    const auto table = [](const char* sql) {
+        return [sql](const std::string& path) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        };
+    };
+    const Case cases[] = {
+        // Files written by some other program: a table of that name without our columns, or
+        // without the key every write needs.
+        {"other columns", table("CREATE TABLE preferences (name TEXT)"), "without the columns"},
+        {"no primary key", table("CREATE TABLE preferences (key TEXT, value)"),
+         "whose key is not its primary key"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "it is a folder"},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a link to a device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder folder;
+        const std::string path = folder / "p.sqlite";
+        c.make(path);
+        LogCapture capture(LogLevel::Error);
         PreferenceStore store(path);
-        store.SetInt("bgm_on", 1);
+        EXPECT_TRUE(store.WasReset()) << c.name;
+        EXPECT_FALSE(store.HasKey("bgm_on"));
+        store.SetInt("bgm_on", 0);
+        EXPECT_TRUE(store.AllStored()) << c.name;
+        ASSERT_EQ(capture.Lines().size(), 1u) << c.name;
+        EXPECT_NE(capture.Lines()[0].find(c.reason), std::string::npos) << capture.Lines()[0];
+        EXPECT_EQ(FilesKeptAside(folder), 1) << c.name;
+        EXPECT_EQ(PreferenceStore(path).GetInt("bgm_on", 1), 0) << c.name;
     }
-    // A file written by some other program: a table of that name without our columns.
-    std::filesystem::remove(path);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE preferences (name TEXT)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    LogCapture capture(LogLevel::Error);
-    PreferenceStore store(path);
-    EXPECT_FALSE(store.HasKey("bgm_on"));
-    EXPECT_EQ(capture.Lines().size(), 1u);
-}
-
-int FilesKeptAside(const TemporaryFolder& folder) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        count += entry.path().filename().string().find(".bad-") != std::string::npos ? 1 : 0;
-    }
-    return count;
 }
 
 // A store that is only busy holds the player's values: it is waited for, what cannot be written
@@ -153,7 +183,9 @@ TEST(PreferenceStore, AStoreInUseKeepsItsValuesAndTakesTheChangesLater) {
     EXPECT_EQ(FilesKeptAside(folder), 0);
 }
 
-TEST(PreferenceStore, AStoreLockedAtOpenSaysSoAndIsNotReset) {
+// A store that cannot be written, at its open or later, is read as it stands: what changes
+// waits until it takes changes again, and nothing is reset.
+TEST(PreferenceStore, AStoreThatRefusesWritesAtOpenIsReadAndTakesTheChangesLater) {
     TemporaryFolder folder;
     const std::string path = folder / "preferences.sqlite";
     {
@@ -163,18 +195,55 @@ TEST(PreferenceStore, AStoreLockedAtOpenSaysSoAndIsNotReset) {
     {
         // An older file in the rollback journal, which a writer locks against readers too.
         const Testing::StoreWriteLock lock(path, "PRAGMA journal_mode=DELETE");
-        try {
-            PreferenceStore store(path, 20);
-            ADD_FAILURE() << "opened a locked store";
-        } catch (const PreferencesError& error) {
-            EXPECT_NE(std::string(error.what()).find("in use by another program"),
-                      std::string::npos)
-                << error.what();
-        }
+        LogCapture capture(LogLevel::Error);
+        PreferenceStore store(path, 20);
+        EXPECT_EQ(store.GetInt("refreshMap"), 7);
+        store.SetInt("refreshMap", 6);
+        EXPECT_FALSE(store.AllStored());
+        EXPECT_EQ(store.GetInt("refreshMap"), 6);
+        EXPECT_FALSE(store.StoreKept(20)) << "still locked";
+        ASSERT_EQ(capture.Lines().size(), 1u) << "told once";
+        EXPECT_NE(capture.Lines()[0].find("in use by another program"), std::string::npos)
+            << capture.Lines()[0];
+        EXPECT_FALSE(store.WasReset());
+    }
+    {
+        // The journal cannot be made beside the file: it is read all the same.
+        std::filesystem::create_directory(path + "-wal");
+        PreferenceStore store(path, 20);
+        EXPECT_EQ(store.GetInt("refreshMap"), 7);
+        store.SetInt("useBomb", 3);
+        EXPECT_FALSE(store.StoreKept(20));
+        std::filesystem::remove(path + "-wal");
+        EXPECT_TRUE(store.StoreKept(20));
     }
     PreferenceStore store(path);
     EXPECT_EQ(store.GetInt("refreshMap"), 7);
+    EXPECT_EQ(store.GetInt("useBomb"), 3);
     EXPECT_EQ(FilesKeptAside(folder), 0);
+}
+
+// Changes refused while another program writes are tried again on later frames, never waited
+// for on this one.
+TEST(PreferenceStore, KeptChangesAreRetriedOncePerIntervalOfTheClock) {
+    TemporaryFolder folder;
+    const std::string path = folder / "preferences.sqlite";
+    auto clock = std::make_shared<ManualClock>(1'700'000'000'000);
+    Clock::Set(clock);
+    PreferenceStore store(path, 20);
+    {
+        const Testing::StoreWriteLock lock(path);
+        store.SetInt("gameModel", 2);
+        store.RetryKept();
+        EXPECT_FALSE(store.AllStored());
+    }
+    store.RetryKept();
+    EXPECT_FALSE(store.AllStored()) << "not before the interval is over";
+    clock->Advance(PreferenceStore::RetrySeconds);
+    store.RetryKept();
+    EXPECT_TRUE(store.AllStored());
+    Clock::Reset();
+    EXPECT_EQ(PreferenceStore(path).GetInt("gameModel"), 2);
 }
 
 TEST(PreferenceStore, AFolderThatCannotHoldAStoreIsAnError) {

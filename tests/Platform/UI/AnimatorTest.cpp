@@ -26,9 +26,14 @@ TEST_F(UITest, APopupGrowsInWithOpenAndShrinksAwayWithClose) {
     for (int frame = 0; frame < 30; ++frame) {  // half a second
         Step();
         largest = std::max(largest, popup->transform().localScale.x);
+        if (frame == 5) {
+            EXPECT_EQ(loop.NextStepIn(), std::optional<double>(0.0))
+                << "opening, it asks for steps";
+        }
     }
     EXPECT_GT(largest, 1.02f) << "the popup should overshoot a little";
     EXPECT_FLOAT_EQ(popup->transform().localScale.x, 1.0f);
+    EXPECT_EQ(loop.NextStepIn(), std::nullopt) << "open, it asks for none";
     EXPECT_TRUE(animator->IsInState("Open"));
 
     animator->Play("Close");
@@ -98,6 +103,7 @@ TEST_F(UITest, ALoopingIdleSwaysItsObjectBackAndForthForGood) {
     EXPECT_NEAR(least, -5.0f, 0.1f);
     EXPECT_NEAR(most, 5.0f, 0.1f);
     EXPECT_NEAR(animal->transform().localRotation, 5.0f, 0.2f) << "at 5 s: the middle of a turn";
+    EXPECT_EQ(loop.NextStepIn(), std::optional<double>(0.0)) << "a loop goes on asking for steps";
     EXPECT_FLOAT_EQ(animal->transform().localScale.x, 1.0f) << "no scale curve, no scale change";
 }
 

@@ -135,6 +135,19 @@ TEST_F(Buttons, AFailingListenerIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains("exception in listener of UI event: no such popup"));
 }
 
+// The click sound comes with the click itself: before the action, and only when there is one.
+TEST_F(Buttons, ClickFeedbackComesBeforeEachClickAndOnlyThen) {
+    Selectable::SetClickFeedback([this] { clicks.push_back("feedback"); });
+    Tap({350, 350});
+    Press({350, 350});
+    MoveTo({150, 150});
+    Release({150, 150});
+    front->GetComponent<Button>()->interactable = false;
+    Tap({350, 350});
+    Selectable::SetClickFeedback(nullptr);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"feedback", "Front"}));
+}
+
 TEST_F(Buttons, PointerOverUIAnswersForThisFramesPointer) {
     Input::FeedPointerMove({350, 350});
     Step();

@@ -74,8 +74,10 @@ TEST_F(LevelMap, AFlungMapGlidesOnAndComesToRestInsideItsEdges) {
     float released = ContentY();
     Step(5);
     EXPECT_GT(ContentY(), released);
+    EXPECT_EQ(loop.NextStepIn(), std::optional<double>(0.0)) << "gliding, it asks for steps";
     Step(300);
     EXPECT_EQ(scroll->velocity, (Vector2{}));
+    EXPECT_EQ(loop.NextStepIn(), std::nullopt) << "at rest, it asks for none";
     EXPECT_GE(ContentY(), -1e-3f);
     EXPECT_LE(ContentY(), 600.0f + 1e-3f);
 }

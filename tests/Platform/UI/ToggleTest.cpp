@@ -51,6 +51,17 @@ TEST_F(DifficultyToggles, TappingTheOtherOneMovesTheChoice) {
     EXPECT_EQ(hard->graphic->alpha(), 1.0f);
 }
 
+// A tap on a toggle is heard like a button's, before the choice moves; one that cannot be used
+// is silent.
+TEST_F(DifficultyToggles, ATapGivesClickFeedbackFirst) {
+    Selectable::SetClickFeedback([this] { changes.push_back("feedback"); });
+    Tap({700, 200});
+    hard->interactable = false;
+    Tap({700, 200});
+    Selectable::SetClickFeedback(nullptr);
+    EXPECT_EQ(changes, (std::vector<std::string>{"feedback", "Easy-", "Hard+"}));
+}
+
 TEST_F(DifficultyToggles, TheChosenOneCannotBeSwitchedOffOnItsOwn) {
     Tap({200, 200});
     easy->SetIsOn(false);

@@ -3,8 +3,14 @@
 #include <cmath>
 #include <cstring>
 
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+
 #include "Music.h"
 #include "Synth.h"
+#include "Vorbis.h"
 #include "Wav.h"
 
 namespace TesselCook {
@@ -48,6 +54,75 @@ TEST(EncodeWav, ClipsInsteadOfWrapping) {
     const std::vector<std::uint8_t> wav = EncodeWav({1.7f, -3.0f});
     EXPECT_EQ(std::int16_t(Read(wav, 44, 2)), 32767);
     EXPECT_EQ(std::int16_t(Read(wav, 46, 2)), -32767);
+}
+
+// The file decoded as the game decodes it, through vorbisfile, as mono floats.
+Samples DecodeVorbis(const std::vector<std::uint8_t>& file) {
+    struct Reader {
+        const std::vector<std::uint8_t>& bytes;
+        std::size_t at = 0;
+    } reader{file};
+    ov_callbacks callbacks{};
+    callbacks.read_func = [](void* out, std::size_t size, std::size_t count, void* source) {
+        auto& r = *static_cast<Reader*>(source);
+        const std::size_t n = std::min(size * count, r.bytes.size() - r.at);
+        std::copy_n(r.bytes.data() + r.at, n, static_cast<std::uint8_t*>(out));
+        r.at += n;
+        return n / size;
+    };
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(&reader, &vorbis, nullptr, 0, callbacks) != 0) {
+        ADD_FAILURE() << "not an Ogg Vorbis file";
+        return {};
+    }
+    EXPECT_EQ(ov_info(&vorbis, -1)->channels, 1);
+    EXPECT_EQ(ov_info(&vorbis, -1)->rate, SampleRate);
+    Samples samples;
+    for (;;) {
+        float** channels = nullptr;
+        int section = 0;
+        const long count = ov_read_float(&vorbis, &channels, 4096, &section);
+        if (count <= 0) {
+            EXPECT_EQ(count, 0) << "a decoding error";
+            break;
+        }
+        samples.insert(samples.end(), channels[0], channels[0] + count);
+    }
+    ov_clear(&vorbis);
+    return samples;
+}
+
+// A decoder pads nothing and cuts nothing: what was encoded is what comes back, sample for
+// sample in length and close in sound.
+TEST(EncodeVorbis, KeepsEverySampleAndNoMore) {
+    for (const std::size_t length : {std::size_t(1), std::size_t(1000), std::size_t(44107)}) {
+        SCOPED_TRACE(length);
+        Samples tone(length);
+        for (std::size_t i = 0; i < length; ++i) {
+            tone[i] = 0.5f * std::sin(6.2831853f * 440.0f * float(i) / SampleRate);
+        }
+        const Samples decoded = DecodeVorbis(EncodeVorbis(tone, 0.0f));
+        ASSERT_EQ(decoded.size(), length);
+        double error = 0.0;
+        for (std::size_t i = 0; i < length; ++i) {
+            error += double(decoded[i] - tone[i]) * (decoded[i] - tone[i]);
+        }
+        EXPECT_LT(std::sqrt(error / double(length)), 0.05);
+    }
+}
+
+// What the game streams: a few hundred kilobytes that still loop without a jump once decoded.
+TEST(BackgroundMusic, AsOggVorbisItStaysSmallAndLoopsWithoutAJump) {
+    const Samples music = BackgroundMusic();
+    const std::vector<std::uint8_t> file = EncodeVorbis(music, 0.0f);
+    EXPECT_LT(file.size(), 800u * 1024u);
+    const Samples decoded = DecodeVorbis(file);
+    ASSERT_EQ(decoded.size(), music.size());
+    float largestStep = 0.0f;
+    for (std::size_t i = 1; i < decoded.size(); ++i) {
+        largestStep = std::max(largestStep, std::fabs(decoded[i] - decoded[i - 1]));
+    }
+    EXPECT_LE(std::fabs(decoded.front() - decoded.back()), largestStep);
 }
 
 TEST(WrapLoop, FoldsTheTailOntoTheStart) {

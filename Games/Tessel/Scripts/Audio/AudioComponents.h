@@ -2,7 +2,8 @@
 
 namespace TesselGame {
 
-// Registers the music owner, the switches and the settings popup under their layout names.
+// Registers the music owner, the switches and the settings popup under their layout names, and
+// gives every button press its click sound.
 void RegisterAudioComponents();
 
 }  // namespace TesselGame

@@ -41,7 +41,13 @@ void BridgeObjc::Call(const std::string& methodName, const TesselGame::HostArgum
 }
 
 void BridgeObjc::Reset() {
-    std::lock_guard<std::mutex> guard(g_creationLock);
-    g_instance.store(nullptr, std::memory_order_release);
-    g_owned.reset();
+    std::unique_ptr<BridgeObjc> dropped;
+    {
+        std::lock_guard<std::mutex> guard(g_creationLock);
+        g_instance.store(nullptr, std::memory_order_release);
+        dropped = std::move(g_owned);
+    }
+    // Ending the activity may wait for its own threads, which may be asking for the bridge:
+    // never under the lock.
+    dropped.reset();
 }

@@ -1,8 +1,13 @@
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -21,7 +26,6 @@
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/Md5.h"
-#include "Platform/Base/Random.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/HostMessages.h"
 #include "Platform/Host/BackgroundPost.h"
@@ -45,12 +49,21 @@ bool IsUniqueId(std::string_view text) {
            });
 }
 
+// 128 bits from the system's randomness: the tokens come from this id, so it must differ on
+// every install, whatever seed the game's own random source was given.
 std::string NewUniqueId() {
     static constexpr char Digits[] = "0123456789abcdef";
-    Platform::RandomGenerator random = Platform::Random::Create();
+    unsigned char bytes[UniqueIdLength / 2];
+    // The system's own randomness (the kernel's, or the browser's crypto on the web), never the
+    // game's seeded generator.
+    if (getentropy(bytes, sizeof bytes) != 0) {
+        throw std::runtime_error(std::string("no random bytes for the device id: ") +
+                                 std::strerror(errno));
+    }
     std::string id;
-    for (std::size_t i = 0; i < UniqueIdLength; ++i) {
-        id += Digits[random.Range(0, 16)];
+    for (const unsigned char byte : bytes) {
+        id += Digits[byte >> 4];
+        id += Digits[byte & 0xF];
     }
     return id;
 }
@@ -132,15 +145,33 @@ void WarnOfUnknownLanguage(const std::string& requested) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {}
+DesktopHost::DesktopHost(DesktopHostSettings settings)
+    : settings_(std::move(settings)), browser_(settings_.browser) {}
 
 DesktopHost::~DesktopHost() {
-    std::vector<std::unique_ptr<Platform::BackgroundPost>> posts;
-    {
-        std::lock_guard lock(mutex_);
-        posts.swap(posts_);
+    Close();
+}
+
+void DesktopHost::Close() {
+    if (posts_->abandoned) {
+        return;
     }
-    posts.clear();
+    if (!Platform::BackgroundPost::AnswersOnOtherThreads()) {
+        // An answer would need this very thread: posts under way are answered to nobody.
+        posts_->abandoned = true;
+        return;
+    }
+    const auto over = [this] { return posts_->inFlight == 0; };
+    std::unique_lock lock(posts_->mutex);
+    // A post about to be answered (the record of an ad closed as the game ends) is let finish.
+    posts_->ended.wait_for(lock, std::chrono::duration<double>(FinishingSeconds), over);
+    lock.unlock();
+    {
+        std::lock_guard answering(posts_->answering);
+        posts_->abandoned = true;
+    }
+    lock.lock();
+    posts_->ended.wait_for(lock, std::chrono::duration<double>(AbandoningSeconds), over);
 }
 
 std::string DesktopHost::LanguageFromLocale(std::string_view locale) {
@@ -177,8 +208,9 @@ std::optional<std::string> DesktopHost::LocalReply(const std::string& requestNam
     return std::nullopt;
 }
 
-void DesktopHost::Install(Platform::Application& app) {
+void DesktopHost::Install(Platform::Application& app, std::function<bool()> adPending) {
     auto settings = std::make_shared<DesktopHostSettings>();
+    auto adsChosen = std::make_shared<bool>(false);
     app.AddFlag("--ad-config", "LIMITS",
                 "ad limits the host reports, interstitial#reward seconds (default: none)",
                 [settings](const std::string& value) -> std::string {
@@ -191,12 +223,13 @@ void DesktopHost::Install(Platform::Application& app) {
     app.AddFlag("--ads", "MODE",
                 "test ads: play (close them yourself), auto (they close by themselves), none "
                 "(no ad to play) or skip (closed before the reward); default play",
-                [settings](const std::string& value) -> std::string {
+                [settings, adsChosen](const std::string& value) -> std::string {
                     const std::optional<DesktopAds> mode = ParseAds(value);
                     if (!mode) {
                         return "expected play, auto, none or skip";
                     }
                     settings->ads = *mode;
+                    *adsChosen = true;
                     return "";
                 });
     app.AddFlag("--ad-seconds", "S", "the test ads' countdown in whole seconds (default 5)",
@@ -223,14 +256,22 @@ void DesktopHost::Install(Platform::Application& app) {
             settings->server = url;
             return "";
         });
-    app.AddScriptCommand("settle", [] {
-        return std::function<bool()>([] {
+    app.AddScriptCommand("settle", [adPending] {
+        return std::function<bool()>([adPending] {
             auto host = std::dynamic_pointer_cast<DesktopHost>(currentActivity());
-            return host == nullptr || (!host->Busy() && !DesktopHostScreen::Showing());
+            return (!adPending || !adPending()) &&
+                   (host == nullptr || (!host->Busy() && !DesktopHostScreen::Showing()));
         });
     });
-    app.OnStart([&app, settings] {
+    app.OnStart([&app, settings, adsChosen] {
         DesktopHostSettings chosen = *settings;
+        const bool windowless = app.options().headless || !app.options().screenshot.empty();
+        if (windowless && !*adsChosen) {
+            chosen.ads = DesktopAds::Auto;
+        }
+        if (!windowless) {
+            chosen.browser = "xdg-open";
+        }
         chosen.language = app.options().language;
         WarnOfUnknownLanguage(chosen.language);
         chosen.appToken = EnvironmentValue(AppTokenVariable);
@@ -243,6 +284,10 @@ void DesktopHost::Install(Platform::Application& app) {
 }
 
 void DesktopHost::Uninstall() {
+    // Closed first: a reply handler may still call the host through the bridge.
+    if (auto host = std::dynamic_pointer_cast<DesktopHost>(currentActivity())) {
+        host->Close();
+    }
     SetCurrentActivity(nullptr);
     BridgeObjc::Reset();
 }
@@ -337,8 +382,14 @@ std::vector<HostScreenRequest> DesktopHost::TakeScreenRequests() {
 }
 
 bool DesktopHost::Busy() {
+    {
+        std::lock_guard lock(posts_->mutex);
+        if (posts_->inFlight > 0) {
+            return true;
+        }
+    }
     std::lock_guard lock(mutex_);
-    return postsInFlight_ > 0 || !screen_.empty();
+    return !screen_.empty();
 }
 
 // Each post is made off the frame loop, as a phone's network calls are, and its answer reaches
@@ -351,21 +402,33 @@ void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
     const std::string url = settings_.server.empty() ? "" : settings_.server + "/" + requestName;
     Platform::Log::Info("marsHttpPost " + requestName + " to " +
                         (url.empty() ? std::string("the local policy") : url));
-    const double timeout = settings_.serverTimeoutSeconds;
-    std::lock_guard lock(mutex_);
-    // Answered posts are dropped here, so a long game does not gather them.
-    std::erase_if(
-        posts_, [](const std::unique_ptr<Platform::BackgroundPost>& post) { return post->Done(); });
-    ++postsInFlight_;
+    const Platform::HttpPost::Limits limits{settings_.serverTimeoutSeconds, settings_.maxReplyBytes,
+                                            &posts_->abandoned};
+    {
+        std::lock_guard lock(posts_->mutex);
+        if (posts_->abandoned) {
+            Platform::Log::Info("marsHttpPost " + requestName + " dropped: the host is closed");
+            return;
+        }
+        ++posts_->inFlight;
+    }
     const std::optional<std::string> local = LocalReply(requestName);
-    posts_.push_back(std::make_unique<Platform::BackgroundPost>(
-        url, fields, timeout,
+    // The answer holds the posts' state, never the host, so it may come after the host is gone.
+    Platform::BackgroundPost::Start(
+        url, fields, limits,
         local ? Platform::HttpPost::Reply{200, *local}
               : Platform::HttpPost::Reply{404, "no request " + requestName},
-        [this, callback](const Platform::HttpPost::Reply& reply) {
-            Answer(callback, reply);
-            --postsInFlight_;
-        }));
+        [posts = posts_, callback](const Platform::HttpPost::Reply& reply) {
+            {
+                std::lock_guard answering(posts->answering);
+                if (!posts->abandoned) {
+                    Answer(callback, reply);
+                }
+            }
+            std::lock_guard lock(posts->mutex);
+            --posts->inFlight;
+            posts->ended.notify_all();
+        });
 }
 
 // The text is the address, a comma and the page's title.
@@ -379,7 +442,23 @@ void DesktopHost::LoadWebview(const std::string& urlInfo) {
         return;
     }
     Platform::Log::Info("loadWebview " + title + ": " + address);
-    Platform::WebBrowser::Open(address);
+    std::lock_guard lock(mutex_);
+    if (settings_.browser.empty()) {
+        Platform::Log::Info("no desktop to open " + address + " in");
+        unopened_.push_back(address);
+    } else if (!browser_.Open(address)) {
+        unopened_.push_back(address);
+    }
+}
+
+std::vector<std::string> DesktopHost::TakeUnopenedPages() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> unopened;
+    unopened.swap(unopened_);
+    for (std::string& address : browser_.Poll()) {
+        unopened.push_back(std::move(address));
+    }
+    return unopened;
 }
 
 std::string DesktopHost::UniqueId() {

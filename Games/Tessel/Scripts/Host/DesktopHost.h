@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,7 +12,7 @@
 #include <vector>
 
 #include "Games/Tessel/Scripts/Host/HostActivity.h"
-#include "Platform/Host/BackgroundPost.h"
+#include "Platform/App/WebBrowser.h"
 
 namespace Platform {
 class Application;
@@ -43,7 +46,13 @@ struct DesktopHostSettings {
     // The server's address, each post going to it + "/" + the request's name; empty for the
     // local policy, which answers as the server would.
     std::string server = {};
+    // A post fails once this much time has passed since it began, or when its reply is longer
+    // than maxReplyBytes: a game's reply is a few hundred bytes.
     double serverTimeoutSeconds = 10.0;
+    std::size_t maxReplyBytes = 64 * 1024;
+    // The program that opens web pages on the desktop ("xdg-open"); empty where there is no
+    // desktop to show them on (a run without a window).
+    std::string browser = {};
 };
 
 // Something the host shows over the game, which only the frame loop may make.
@@ -57,7 +66,8 @@ struct HostScreenRequest {
 // The host activity on the desktop, as real as a phone's: ads are played over the game
 // (DesktopHostScreen draws them), posts go over HTTP on threads of their own and reach their
 // callback proxy on that thread, the tokens and the device id come from an id kept in the
-// writable folder (never logged), web pages open in the desktop's browser, a vibration shakes
+// writable folder (never logged), web pages open in the desktop's browser (what it prints goes
+// to the log, and a page it cannot open is told to the player), a vibration shakes
 // the window and the clipboard is the desktop's. Every method may be called from any thread.
 class DesktopHost : public HostActivity {
 public:
@@ -65,9 +75,20 @@ public:
     static constexpr const char* AppTokenVariable = "TESSEL_APP_TOKEN";
     static constexpr const char* UserOpenidVariable = "TESSEL_USER_OPENID";
 
+    // How long closing lets the posts under way finish, and then waits for the ones it
+    // abandons to let go of the network: the game ends within a second of being asked.
+    static constexpr double FinishingSeconds = 0.5;
+    static constexpr double AbandoningSeconds = 0.3;
+
     explicit DesktopHost(DesktopHostSettings settings);
-    // Waits for the posts still in flight; each ends within the server's time-out.
+    // Closes the host.
     ~DesktopHost() override;
+
+    // Ends the host's posts: those answered within FinishingSeconds reach their proxies as
+    // ever; then the ones still waiting for the server are abandoned and their replies dropped
+    // (a reply handler under way runs to its end first). Returns within about FinishingSeconds
+    // + AbandoningSeconds, whatever the server does.
+    void Close();
 
     using HostActivity::Call;
     void Call(const std::string& methodName, const HostArguments& args) override;
@@ -79,6 +100,9 @@ public:
     std::vector<HostScreenRequest> TakeScreenRequests();
     // Whether a post is in flight or a request waits for the frame loop.
     bool Busy();
+    // The addresses of the pages that could not be opened since the last call ("loadWebview"
+    // has no answer, so the frame loop tells the player). Never waits.
+    std::vector<std::string> TakeUnopenedPages();
 
     // A POSIX locale as a language code: "zh_CN.UTF-8" is "zh_cn", "zh_TW" "zh_tw", "zh_HK"
     // "zh_hk"; any other is its language part in lower case ("en_GB" is "en").
@@ -90,9 +114,12 @@ public:
     static std::optional<std::string> LocalReply(const std::string& requestName);
 
     // Adds the host's flags ("--ad-config", "--ads", "--ad-seconds", "--server") and the script
-    // command "settle" (waits for posts and ads to be over) to the app, and makes the desktop
-    // host the current activity when the app starts, with its screen on the frame loop.
-    static void Install(Platform::Application& app);
+    // command "settle" (waits for posts and ads to be over, and for what the game has yet to
+    // ask the host for: adPending, such as the interstitial due after a level) to the app, and
+    // makes the desktop host the current activity when the app starts, with its screen on the
+    // frame loop. A run without a window, where no one can close an ad, plays them in Auto
+    // unless --ads says otherwise.
+    static void Install(Platform::Application& app, std::function<bool()> adPending = nullptr);
     // Drops the current activity and the bridge's, ending the host once its posts are over.
     static void Uninstall();
 
@@ -107,14 +134,27 @@ private:
               std::shared_ptr<HttpCallBackInterface> callback);
     void Show(HostScreenRequest request);
     void Ad(const std::string& methodName, const HostArguments& args);
-    static void LoadWebview(const std::string& urlInfo);
+    void LoadWebview(const std::string& urlInfo);
+
+    // What the posts' threads share with the host. A post's thread keeps it, so a post that is
+    // still connecting when the host closes may outlive the host without touching it.
+    struct Posts {
+        std::mutex mutex;
+        std::condition_variable ended;
+        int inFlight = 0;
+        // Set once the host closes: the posts under way stop and no reply reaches its proxy.
+        std::atomic<bool> abandoned{false};
+        // Held while a reply handler runs, so that closing waits for the one under way.
+        std::mutex answering;
+    };
 
     const DesktopHostSettings settings_;
     std::mutex mutex_;
     std::string uniqueId_;
     std::vector<HostScreenRequest> screen_;
-    std::vector<std::unique_ptr<Platform::BackgroundPost>> posts_;
-    std::atomic<int> postsInFlight_{0};
+    Platform::WebBrowser browser_;
+    std::vector<std::string> unopened_;
+    const std::shared_ptr<Posts> posts_ = std::make_shared<Posts>();
 };
 
 }  // namespace TesselGame

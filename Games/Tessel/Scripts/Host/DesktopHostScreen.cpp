@@ -10,7 +10,10 @@
 #include "Platform/Core/HostMessages.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/FocusGroup.h"
+#include "Platform/UI/KeyboardFocus.h"
 #include "Platform/UI/Text.h"
+#include "SSTools/Scripts/SSTools.h"
 
 namespace TesselGame {
 namespace {
@@ -46,6 +49,10 @@ void DesktopHostScreen::Update() {
     }
     for (const HostScreenRequest& request : host->TakeScreenRequests()) {
         Handle(request);
+    }
+    if (!host->TakeUnopenedPages().empty()) {
+        SSTools::ShowMessage(TesselData::localStringByKey(PageNotOpenedKey), SSTools::bottom,
+                             SSTools::twoSecond);
     }
     // However an ad ends (closed, or failed), the next one may play.
     if (!IsRunning(ad_) && !ads_.empty()) {
@@ -101,6 +108,9 @@ Platform::Routine DesktopHostScreen::PlayAd(HostScreenRequest request) {
     }
     if (host->settings().ads != DesktopAds::Auto && close != nullptr) {
         close->gameObject().SetActive(true);
+        // The frame shows on the close button at once, so that the first Enter or Space (or
+        // the pad's A) closes the ad as Escape (B) does.
+        Platform::KeyboardFocus::Use();
         Platform::WaitUntil closed{[this] { return closePressed_; }};
         co_await std::move(closed);
     }
@@ -130,6 +140,11 @@ Platform::GameObject* DesktopHostScreen::Overlay(const char* layout,
                                      " has no Close button");
         }
         button->onClick.AddListener(std::move(onClose));
+        // The keys go to the overlay, not to the screen under it: Enter or Space presses the
+        // close button once it shows, and so does Escape.
+        auto* keys = overlay->AddComponent<Platform::FocusGroup>();
+        keys->firstSelected = button;
+        keys->cancelButton = button;
     }
     return overlay;
 }

@@ -19,6 +19,9 @@ namespace TesselGame {
 // panel. An ad reports to its receiver as a phone's host does, by host messages on the frame
 // loop: "onReward" when the countdown of a reward ad ends, "interstitialAdShow" when an
 // interstitial appears, "adsClose" when the ad goes. Ads asked for while one plays follow it.
+// The keys reach the ad and the panel, never the screen under them (Escape, Enter, Space, the
+// pad's A and B close them once their close button shows); the banner catches no taps, so the
+// controls under it stay in reach of the keys.
 // Like a phone's ads, which speak the device's language, its texts are in the player's language:
 // this stand-in ships with the game, so they come from the game's language files.
 class DesktopHostScreen : public Platform::Behaviour {
@@ -27,6 +30,8 @@ public:
     static constexpr const char* AdTemplate = "Templates/TestAd";
     static constexpr const char* BannerTemplate = "Templates/TestBanner";
     static constexpr const char* UserInfoTemplate = "Templates/HostUserInfo";
+    // The toast for a web page the desktop could not open.
+    static constexpr const char* PageNotOpenedKey = "pageNotOpened";
 
     std::shared_ptr<DesktopHost> host;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,9 @@
 // or preferences, only convert the reply and hand work to the frame loop.
 class HttpCallBackInterface {
 public:
+    // How much of a reply its log lines show.
+    static constexpr std::size_t LoggedReplyBytes = 300;
+
     std::function<void(const std::string& result)> successCallBack;
     std::function<void(int statusCode, const std::string& errorMessage)> failureCallBack;
 

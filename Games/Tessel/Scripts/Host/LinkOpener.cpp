@@ -4,13 +4,15 @@
 #include <string>
 
 #include "Games/Common/AdsManager.h"
+#include "Games/Common/TesselData.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/Text.h"
+#include "SSTools/Scripts/SSTools.h"
 
-const char* const LinkOpener::UserAgreementUrl = TESSEL_USER_AGREEMENT_URL;
-const char* const LinkOpener::PrivacyPolicyUrl = TESSEL_PRIVACY_POLICY_URL;
+std::string LinkOpener::UserAgreementUrl = TESSEL_USER_AGREEMENT_URL;
+std::string LinkOpener::PrivacyPolicyUrl = TESSEL_PRIVACY_POLICY_URL;
 
 void LinkOpener::OnPointerClick(Platform::PointerEventData& event) {
     Platform::Text* label = text.get();
@@ -24,15 +26,24 @@ void LinkOpener::OnPointerClick(Platform::PointerEventData& event) {
     }
     const std::string id = label->LinkId(index);
     Platform::Log::Info("link id:" + id);
-    const char* page = id == "1" ? UserAgreementUrl : id == "2" ? PrivacyPolicyUrl : nullptr;
-    if (page == nullptr) {
+    if (id != "1" && id != "2") {
+        return;
+    }
+    const std::string& page = id == "1" ? UserAgreementUrl : PrivacyPolicyUrl;
+    if (page.empty()) {
+        Platform::Log::Info("no address is configured for the page of link " + id);
+        SSTools::ShowMessage(TesselData::localStringByKey(NotConfiguredKey), SSTools::bottom,
+                             SSTools::twoSecond);
         return;
     }
     AdsManager* ads = AdsManager::Find();
     if (ads == nullptr) {
         throw std::runtime_error("no AdsManager: the page of link " + id + " is not opened");
     }
-    ads->OpenUrl(std::string(page) + "," + (id == "1" ? "用户协议" : "隐私政策"));
+    // The title the host's web view shows over the page, in the player's language.
+    const std::string title =
+        TesselData::localStringByKey(id == "1" ? "userAgreementTitle" : "privacyPolicyTitle");
+    ads->OpenUrl(page + "," + title);
 }
 
 void LinkOpener::Fields(Platform::FieldVisitor& visitor) {

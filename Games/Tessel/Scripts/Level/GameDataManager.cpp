@@ -138,7 +138,7 @@ GameDataManager::LoadedRecord GameDataManager::LoadRecord(int gameLevels) {
         return {};
     } catch (const Platform::FileError& error) {
         Platform::Log::Error(std::string("level record unreadable: ") + error.what());
-        return {std::nullopt, true, error.what()};
+        return {std::nullopt, true, error};
     }
     if (!text) {
         return {};
@@ -160,18 +160,18 @@ GameDataManager::LoadedRecord GameDataManager::LoadRecord(int gameLevels) {
         } catch (const std::exception& error) {
             Platform::Log::Error("level record " + path + " cannot be played (" + *problem +
                                  ") nor dealt again: " + error.what());
-            return {std::move(record), true, ""};
+            return {std::move(record), true, std::nullopt};
         }
     }
     if (!repairs.empty()) {
         StoreRepair(path, *text, record, repairs);
     }
-    return {std::move(record), true, ""};
+    return {std::move(record), true, std::nullopt};
 }
 
 LevelMask::Grid GameDataManager::DealFromLevelMap(int gameLevels) {
     const std::string mapPath = LevelMapPath(gameLevels);
-    const auto text = Platform::PackagedText::Read(mapPath, ScratchFilePath());
+    const auto text = Platform::PackagedText::Read(mapPath, ScratchFilePath(), LevelMask::MaxBytes);
     if (!text) {
         throw LevelDataError("level map " + mapPath + " is missing from the packaged data");
     }
@@ -202,6 +202,36 @@ std::string GameDataManager::MapInfoPersistencePath(int gameLevels) {
 
 std::string GameDataManager::ScratchFilePath() {
     return Platform::WritableFolder::Path() + "/tempTxtData";
+}
+
+bool GameDataManager::IsLevelDataFileName(std::string_view name) {
+    // Digits, at least one, at the front of text; what follows them.
+    const auto afterDigits = [](std::string_view text) -> std::optional<std::string_view> {
+        const std::size_t end = text.find_first_not_of("0123456789");
+        const std::size_t count = end == std::string_view::npos ? text.size() : end;
+        if (count == 0) {
+            return std::nullopt;
+        }
+        return text.substr(count);
+    };
+    if (name == "tempTxtData") {
+        return true;
+    }
+    if (!name.starts_with("mapinfo")) {
+        return false;
+    }
+    std::optional<std::string_view> rest = afterDigits(name.substr(7));
+    if (!rest || !rest->starts_with(".txt")) {
+        return false;
+    }
+    rest = rest->substr(4);
+    if (rest->empty()) {
+        return true;
+    }
+    if (!rest->starts_with(".bad-") || !(rest = afterDigits(rest->substr(5)))) {
+        return false;
+    }
+    return rest->empty() || (rest->starts_with("-") && afterDigits(rest->substr(1)) == "");
 }
 
 std::string GameDataManager::LevelMapPrefix(float aspectRatio) {
@@ -251,8 +281,11 @@ MapInfo GameDataManager::PlayableMapInfo(int gameLevels) {
     const std::string level = "level " + std::to_string(gameLevels);
     if (!record) {
         const LoadedRecord loaded = LoadRecord(gameLevels);
-        throw LevelDataError(level + " cannot be opened: " +
-                             (loaded.unreadable.empty() ? "it has no record" : loaded.unreadable));
+        if (loaded.unreadable) {
+            throw Platform::FileError(level + " cannot be opened: " + loaded.unreadable->what(),
+                                      loaded.unreadable->cause());
+        }
+        throw LevelDataError(level + " cannot be opened: it has no record");
     }
     if (const auto problem = PlayableBoard::Problem(record->m_blockBaseInfoList)) {
         throw LevelDataError(level + " cannot be played: " + *problem);
@@ -277,6 +310,20 @@ bool GameDataManager::StoreUnsavedResults() {
     for (const int level : levels) {
         if (!StoreUnsavedResult(level)) {
             Platform::Log::Info("the result of level " + std::to_string(level) + " is stored now");
+        }
+    }
+    return UnsavedResults().empty();
+}
+
+bool GameDataManager::StoreKeptResults() {
+    std::vector<int> levels;
+    for (const auto& [level, record] : UnsavedResults()) {
+        levels.push_back(level);
+    }
+    for (const int level : levels) {
+        if (const auto failure = StoreUnsavedResult(level)) {
+            Platform::Log::Error("the result of level " + std::to_string(level) +
+                                 " could not be stored (" + *failure + ") and is lost");
         }
     }
     return UnsavedResults().empty();

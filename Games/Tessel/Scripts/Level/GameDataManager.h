@@ -3,12 +3,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Games/Tessel/Scripts/Board/BlockInfo.h"
 #include "Games/Tessel/Scripts/Board/GridPoint.h"
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
 #include "Games/Tessel/Scripts/Level/ViewMetrics.h"
+#include "Platform/Assets/FileError.h"
 #include "Platform/Base/Math.h"
 
 namespace TesselGame {
@@ -28,6 +30,10 @@ public:
     // WritableFolder + "/tempTxtData": where packaged text is copied before it is read when the
     // packaged data is an archive.
     static std::string ScratchFilePath();
+    // Whether a file name in the data folder is one that the level data writes: a record
+    // ("mapinfo3.txt"), the copy of one kept aside ("mapinfo3.txt.bad-1700000000123", with
+    // "-2" when that name was taken) or the scratch file.
+    static bool IsLevelDataFileName(std::string_view name);
     // "LinkMap/iPad/map_" above 0.7, "LinkMap/small_iPhone/map_" above 0.5, otherwise
     // "LinkMap/iPhone/map_".
     static std::string LevelMapPrefix(float aspectRatio);
@@ -54,7 +60,8 @@ public:
     static std::optional<MapInfo> BaseMapInfoByLevels(int gameLevels);
     // PreloadGameMap and BaseMapInfoByLevels for a level about to be played. Throws
     // LevelDataError, saying why in words for a log, when the level has no record that can be
-    // played, and whatever PreloadGameMap throws.
+    // played; Platform::FileError, with its cause, when the record cannot be read this time;
+    // and whatever PreloadGameMap throws.
     static MapInfo PlayableMapInfo(int gameLevels);
     // Stores the record under mapInfo.gameLevels, replacing the earlier one atomically. When the
     // write fails (a full disk) it throws Platform::FileError, and the record is kept to be
@@ -62,6 +69,9 @@ public:
     static void UpdateMapInfo(const MapInfo& mapInfo);
     // Tries again to store what UpdateMapInfo could not; true when nothing is left waiting.
     static bool StoreUnsavedResults();
+    // StoreUnsavedResults at the end of a run: each result that still cannot be stored is
+    // logged as an error, for it is lost with the run.
+    static bool StoreKeptResults();
     static bool HasUnsavedResults();
     // The levels whose records were kept aside since the last call, each once.
     static std::vector<int> TakeSetAsideLevels();
@@ -110,8 +120,8 @@ private:
         std::optional<MapInfo> record;
         // A file stands at the record's path (read or not).
         bool stored = false;
-        // Why it could not be read; empty when it was.
-        std::string unreadable;
+        // Why it could not be read; none when it was.
+        std::optional<Platform::FileError> unreadable;
     };
     static LoadedRecord LoadRecord(int gameLevels);
     // The level map file of this screen, checked and dealt.

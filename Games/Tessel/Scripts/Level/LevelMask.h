@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace TesselGame {
 class LevelMask {
 public:
     using Grid = std::vector<std::vector<BaseBlockInfo>>;
+
+    // Far above the largest board that fits a screen; a larger file is not a level map.
+    static constexpr std::size_t MaxBytes = 1024u * 1024u;
 
     // Cells carry their row and column; no kinds yet. Throws LevelDataError naming source (the
     // file's path) when the text has no line or a line's field count differs from the first's.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -31,6 +32,8 @@ constexpr unsigned CellKeys = BlockTypeKey | AnimationNameKey | RowIndexKey | Co
 // place in its row.
 constexpr unsigned NeededRecordKeys = GridKey;
 constexpr unsigned NeededCellKeys = BlockTypeKey;
+constexpr std::int32_t MinStars = 0;
+constexpr std::int32_t MaxStars = 3;
 
 struct KeyName {
     Key key;
@@ -281,7 +284,11 @@ private:
         } else if (key_ == ScoreKey) {
             info_.scoreObtained = number_;
         } else {
-            info_.starObtained = number_;
+            // A win earns one to three stars; the score beside them stays as it is.
+            info_.starObtained = std::clamp(number_, MinStars, MaxStars);
+            if (info_.starObtained != number_) {
+                repairs_.push_back("it held " + std::to_string(number_) + " stars");
+            }
         }
         return true;
     }

@@ -31,7 +31,8 @@ public:
     // of 0 or 1, and every field present of the right type. Keys it does not know are ignored,
     // and an empty cell may have no "animationName". What can be mended without guessing is
     // mended, each mend told in repairs: gameLevels becomes expectedLevel, a missing score or
-    // star count 0, and a cell's row and column those of its place.
+    // star count 0, a star count outside 0 to 3 the nearest of them, and a cell's row and
+    // column those of its place.
     static MapInfo Decode(std::string_view text, int expectedLevel,
                           std::vector<std::string>* repairs = nullptr);
 };

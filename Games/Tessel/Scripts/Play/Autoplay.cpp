@@ -33,10 +33,11 @@ std::string Autoplay::ResultLine(int level, bool won, int score, int stars, floa
            std::to_string(score) + " stars " + std::to_string(stars) + " time " + time;
 }
 
-void Autoplay::Begin(std::function<void()> finished) {
+void Autoplay::Begin(std::function<void()> finished, bool waitForInterstitial) {
     Platform::GameObject* object = Platform::GameObject::Create("Autoplay");
     Platform::GameObject::DontDestroyOnLoad(object);
     auto* player = object->AddComponent<Autoplay>();
+    player->waitForInterstitial = waitForInterstitial;
     player->report = [](const std::string& line) { std::cout << line << std::endl; };
     Platform::ObjectRef<Platform::GameObject> alive(object);
     player->finished = [alive, finished = std::move(finished)] {
@@ -151,10 +152,12 @@ Platform::Routine Autoplay::Play() {
     if (!done_) {
         Platform::Log::Warning("autoplay: no level in play, giving up");
     }
-    // The interstitial after the level is part of the play: the run ends once it has closed.
-    Platform::WaitUntil settled{
-        [scene] { return scene.get() == nullptr || !scene->interstitialPending; }};
-    co_await std::move(settled);
+    if (waitForInterstitial) {
+        // The interstitial after the level is part of the play: the run ends once it has closed.
+        Platform::WaitUntil settled{
+            [scene] { return scene.get() == nullptr || !scene->interstitialPending; }};
+        co_await std::move(settled);
+    }
     if (finished) {
         finished();
     }

@@ -16,8 +16,8 @@ struct BlockInfo;
 // at the centres of two tiles, waits for each squeeze to end, and uses the shuffle button when
 // no pair can be joined (or, with no shuffle left, waits for the time to run out). The path
 // finder only chooses which two tiles to press. When the win or loss popup opens it reports one
-// line, "level N: win|lose score S stars K time T", and is finished once the interstitial that
-// follows the level has closed (or none is shown).
+// line, "level N: win|lose score S stars K time T", and is finished then, or, for a player that
+// waits for the ads, once the interstitial that follows the level has closed (or none is shown).
 //
 // Lives on an object kept across scene loads, so it can be made before the play screen exists.
 class Autoplay : public Platform::Behaviour {
@@ -30,14 +30,17 @@ public:
 
     // Receives the result line; the game prints it.
     std::function<void(const std::string& line)> report;
-    // Runs once the result has been reported and the interstitial after it has closed; the game
-    // ends the program.
+    // Runs once the result has been reported (and, with waitForInterstitial, the interstitial
+    // after it has closed).
     std::function<void()> finished;
+    bool waitForInterstitial = true;
 
     static std::string ResultLine(int level, bool won, int score, int stars, float playSeconds);
     // A player on an object kept across scene loads that prints its line on standard output,
-    // then goes away and runs finished: for --autoplay and the "autoplay" script command.
-    static void Begin(std::function<void()> finished);
+    // then goes away and runs finished: for --autoplay, which ends the program once the
+    // interstitial has closed, and the "autoplay" script command, which goes on at the end
+    // popup so that the script can see to the ad itself.
+    static void Begin(std::function<void()> finished, bool waitForInterstitial);
 
     void Start() override;
 

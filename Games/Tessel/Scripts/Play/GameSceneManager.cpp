@@ -13,7 +13,7 @@
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
-#include "Games/Tessel/Scripts/Level/LevelDataError.h"
+#include "Games/Tessel/Scripts/Level/LevelClock.h"
 #include "Games/Tessel/Scripts/Play/FloatText.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
@@ -25,6 +25,7 @@
 #include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
+#include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
@@ -42,10 +43,9 @@
 namespace TesselGame {
 namespace {
 
-constexpr const char* LevelFormat = "<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>";
-constexpr const char* ScoreFormat = "<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>";
+constexpr const char* CaptionColor = "FFFFFF";
+constexpr const char* ValueColor = "F6FF9C";
 constexpr const char* LevelMapScene = "LevelScene";
-constexpr float kSecondsPerTileUnit = 1.1f;  // two units a tile: 2.2 s per tile
 
 // The stars of a win from the share of time left on the ring.
 std::int32_t StarsForTimeLeft(float fill) {
@@ -140,7 +140,13 @@ void GameSceneManager::Awake() {
     RegisterMessage("AutoConnnect", [this](const std::string&) { AutoConnnect(); });
     RegisterMessage("UseBomb", [this](const std::string&) { UseBomb(); });
 
-    InitGameData();
+    // Whatever stops the board from being made (a store or a disk that fails) leaves no level
+    // to play: the clock must not run on an empty board.
+    try {
+        InitGameData();
+    } catch (const std::exception& error) {
+        LevelUnavailable(error);
+    }
 }
 
 void GameSceneManager::InitGameData() {
@@ -152,15 +158,7 @@ void GameSceneManager::InitGameData() {
     Platform::Preferences::SetInt(PreferenceKeys::GameSuspendNum.name, 1);
     Platform::Log::Info("当前关卡:" + std::to_string(gameLevels));
 
-    try {
-        mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
-    } catch (const LevelDataError& error) {
-        LevelUnavailable(error.what());
-        return;
-    } catch (const Platform::FileError& error) {
-        LevelUnavailable(error.what());
-        return;
-    }
+    mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
     levelUnavailable_ = false;
     board = Board(GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
                                                            marginTop, marginBottom));
@@ -168,16 +166,17 @@ void GameSceneManager::InitGameData() {
     preSelectedBlock = nullptr;
 
     const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
-    targetPlayTime = static_cast<float>(filled * 2) * kSecondsPerTileUnit;
+    targetPlayTime = LevelClock::TimeLimitSeconds(
+        filled, LevelClock::DifficultyOf(Platform::Preferences::GetInt(
+                    PreferenceKeys::GameModel.name, PreferenceKeys::GameModel.absentDefault)));
     ShowHeaderSlots();
 }
 
 // The player hears why on the level map and chooses again; a run without a player fails.
-void GameSceneManager::LevelUnavailable(const std::string& reason) {
+void GameSceneManager::LevelUnavailable(const std::exception& reason) {
     levelUnavailable_ = true;
-    Platform::Log::Error(reason);
-    PlayerNotices::Post(PlayerNotices::Text("levelUnavailable", std::to_string(gameLevels)),
-                        LevelMapScene);
+    Platform::Log::Error(reason.what());
+    PlayerNotices::Post(PlayerNotices::LevelUnavailableText(gameLevels, reason), LevelMapScene);
     Platform::Application::FailHeadlessRun();
     Platform::SceneManager::LoadSceneAsync(LevelMapScene);
 }
@@ -211,15 +210,22 @@ BlockTile* GameSceneManager::TileOf(const BlockInfo& block) {
     return nullptr;
 }
 
+std::array<Platform::Image*, 4> GameSceneManager::HeaderImages() const {
+    return {topAnimationImage1.get(), topAnimationImage2.get(), topAnimationImage3.get(),
+            topAnimationImage4.get()};
+}
+
+std::array<Platform::Text*, 4> GameSceneManager::HeaderCounts() const {
+    return {topAnimationNumText1.get(), topAnimationNumText2.get(), topAnimationNumText3.get(),
+            topAnimationNumText4.get()};
+}
+
 void GameSceneManager::ShowHeaderSlots() {
-    const std::array<Platform::Image*, 4> images = {
-        topAnimationImage1.get(), topAnimationImage2.get(), topAnimationImage3.get(),
-        topAnimationImage4.get()};
-    const std::array<Platform::Text*, 4> counts = {
-        topAnimationNumText1.get(), topAnimationNumText2.get(), topAnimationNumText3.get(),
-        topAnimationNumText4.get()};
+    const std::array<Platform::Image*, 4> images = HeaderImages();
+    const std::array<Platform::Text*, 4> counts = HeaderCounts();
     const std::vector<KindCountEntry> kinds =
         TesselExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);
+    headerKinds_.clear();
     for (std::size_t k = 0; k < images.size(); ++k) {
         // A level with fewer kinds hides the slots it has nothing for.
         const bool used = k < kinds.size();
@@ -234,6 +240,9 @@ void GameSceneManager::ShowHeaderSlots() {
             if (used) {
                 image->sprite = BlockTile::AnimalSprite(kinds[k].name);
             }
+        }
+        if (used) {
+            headerKinds_.push_back(kinds[k].name);
         }
     }
 }
@@ -313,6 +322,8 @@ void GameSceneManager::Update() {
         return;
     }
     playTime += Platform::Time::deltaTime();
+    // The clock runs on whether or not its ring moved visibly.
+    Platform::FrameLoop::StepWithin();
     UpdateGameElement();
     TapStep();
     KeyStep();
@@ -351,9 +362,9 @@ void GameSceneManager::GameWin() {
         GameDataManager::UpdateMapInfo(mapInfo);
     } catch (const Platform::FileError& error) {
         // The player still sees the win, and the result waits to be stored at the next chance.
+        // PlayerNotices keeps telling the player until it is stored.
         Platform::Log::Error("cannot store the result of level " + std::to_string(gameLevels) +
                              " (" + error.what() + "); it is kept and stored at the next chance");
-        PlayerNotices::Post(PlayerNotices::Text("resultNotSaved", ""));
     }
     ShowEndOfLevelPopup(winTemplateObject, true, mapInfo.scoreObtained, mapInfo.starObtained);
 }
@@ -378,6 +389,7 @@ void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTem
         }
     }
     GameCommon::ShowPopupObject(*popup);
+    GameCommon::PlayAudioClip(won ? "tesselWin" : "tesselLose", &gameObject());
     interstitialPending = true;
     StartCoroutine(DelayShowInterstitialAds());
     if (levelEnded) {
@@ -418,11 +430,38 @@ void GameSceneManager::UpdateGameUI() {
     UpdateBottomToolsBar(refreshBtnObject.get(), GameData::RefreshMapNum());
     UpdateBottomToolsBar(autoConnnectBtnObject.get(), GameData::AutoConnectNum());
     UpdateBottomToolsBar(useBombBtnObject.get(), GameData::UseBombNum());
-    if (Platform::Text* label = levelLabel.get()) {
-        label->text = FormatText(LevelFormat, std::to_string(gameLevels));
-    }
-    if (Platform::Text* label = scoreLabel.get()) {
-        label->text = FormatText(ScoreFormat, std::to_string(currentScore));
+    UpdateHeaderCounts();
+    const auto show = [](Platform::Text* label, const char* key, std::int32_t value) {
+        std::optional<std::string> format = Localized(key);
+        if (label != nullptr && format) {
+            label->text = ColouredFormat(*format, std::to_string(value), CaptionColor, ValueColor);
+        }
+    };
+    show(levelLabel.get(), "hudLevel", gameLevels);
+    show(scoreLabel.get(), "hudScore", currentScore);
+}
+
+void GameSceneManager::UpdateHeaderCounts() {
+    const std::array<Platform::Text*, 4> counts = HeaderCounts();
+    const std::array<Platform::Image*, 4> images = HeaderImages();
+    for (std::size_t k = 0; k < headerKinds_.size() && k < counts.size(); ++k) {
+        int left = 0;
+        for (const std::vector<BlockInfo>& row : board.m_blockInfoList) {
+            left +=
+                static_cast<int>(std::count_if(row.begin(), row.end(), [&](const BlockInfo& cell) {
+                    return cell.blockType == BlockType_Fill &&
+                           cell.animationName == headerKinds_[k];
+                }));
+        }
+        if (counts[k] != nullptr) {
+            counts[k]->text = std::to_string(left);
+        }
+        // A goal met greys its animal out.
+        if (images[k] != nullptr) {
+            images[k]->material =
+                left == 0 ? Platform::Resources::Load<Platform::Material>(GameMaterials::Gray)
+                          : nullptr;
+        }
     }
 }
 

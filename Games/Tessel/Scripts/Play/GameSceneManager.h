@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,12 @@ public:
     // the length of one beat.
     static constexpr float kShufflePulseScale = 1.15f;
     static constexpr float kShufflePulseSeconds = 0.8f;
+    // Between the tool bar and the dead board's notice above it, in layout units.
+    static constexpr float kNoticeGap = 24.0f;
+    // The armed bomb's button: the glow behind it (a child of the button) and its beat.
+    static constexpr const char* kArmedGlowName = "ArmedGlow";
+    static constexpr float kBombPulseScale = 1.12f;
+    static constexpr float kBombPulseSeconds = 0.5f;
 
     // --- Layout ---
     // The header's four slots: an animal kind of the level and its tile count.
@@ -163,6 +170,8 @@ public:
     std::optional<GridPoint> keyboardCursor() const { return cursor_; }
     // The shuffle button pulses: the board has no joinable pair.
     bool shuffleHinted() const { return shufflePulse_.isPlaying(); }
+    // The bomb's button glows and beats while the bomb is armed.
+    bool bombShownArmed() const { return bombPulse_.isPlaying(); }
 
     // --- Effects ---
     void drawAnimationLine(const std::vector<GridPoint>& lineList);
@@ -177,7 +186,12 @@ public:
 
 private:
     void BuildTiles();
+    // The header's four goal slots, left to right.
+    std::array<Platform::Image*, 4> HeaderImages() const;
+    std::array<Platform::Text*, 4> HeaderCounts() const;
     void ShowHeaderSlots();
+    // The header's counts: the tiles of each goal's animal still on the board.
+    void UpdateHeaderCounts();
     void TapStep();
     // What a tap on a cell does, from the pointer or the keyboard's cursor.
     void TapBlock(BlockInfo& tapped);
@@ -194,10 +208,14 @@ private:
     void DropSelection();
     void ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
                              std::int32_t score, std::int32_t stars);
-    void LevelUnavailable(const std::string& reason);
+    void LevelUnavailable(const std::exception& reason);
     Platform::Vector3 TileWorldPosition(const BlockInfo& block);
     void PulseShuffleButton();
     void StopShufflePulse();
+    void KeepAboveToolBar(Platform::GameObject& toast);
+    // Arms or disarms the bomb, and its button shows which.
+    void SetBombArmed(bool armed);
+    void PulseBombButton();
 
     Platform::Routine LineAnimation(std::vector<Platform::Vector3> pointVectorList,
                                     Platform::ObjectRef<Platform::LineRenderer> lineRenderer,
@@ -210,6 +228,10 @@ private:
     std::optional<GridPoint> cursor_;
     Platform::TweenHandle shufflePulse_;
     Platform::Vector3 shuffleRestScale_{1.0f, 1.0f, 1.0f};
+    Platform::TweenHandle bombPulse_;
+    Platform::Vector3 bombRestScale_{1.0f, 1.0f, 1.0f};
+    // The animals of the header's slots, in slot order.
+    std::vector<std::string> headerKinds_;
 };
 
 }  // namespace TesselGame

@@ -19,14 +19,17 @@ namespace {
 
 // Runs on the host's thread: only logs.
 void LogBehaviourReply(const std::string& result) {
-    Platform::Log::Info("request success:" + result);
+    Platform::Log::Info("request success:" +
+                        Platform::Log::Excerpt(result, HttpCallBackInterface::LoggedReplyBytes));
     try {
         const std::map<std::string, std::string> reply = GameCommon::ConvertToDictionary(result);
         const auto msg = reply.find("response.msg");
         if (msg == reply.end()) {
             throw std::invalid_argument("the reply has no response.msg");
         }
-        Platform::Log::Info("Request nickName from server:" + msg->second);
+        Platform::Log::Info(
+            "Request nickName from server:" +
+            Platform::Log::Excerpt(msg->second, HttpCallBackInterface::LoggedReplyBytes));
     } catch (const std::exception& error) {
         Platform::Log::Error(std::string("the userbehavior reply is not read: ") + error.what());
     }

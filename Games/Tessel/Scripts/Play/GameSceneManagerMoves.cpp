@@ -10,6 +10,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/UI/RectTransform.h"
 #include "SSTools/Scripts/SSTools.h"
 
 namespace TesselGame {
@@ -175,7 +176,7 @@ void GameSceneManager::UseBomb() {
     }
     GameCommon::PlayAudioClip("tesselSelectbomb", &gameObject());
     DropSelection();
-    gamePropStatus = GamePropBomb;
+    SetBombArmed(true);
 }
 
 void GameSceneManager::BombTap(BlockInfo& tapped) {
@@ -193,7 +194,7 @@ void GameSceneManager::BombTap(BlockInfo& tapped) {
             preSelectedBlock = nullptr;
         }
     }
-    gamePropStatus = GamePropNone;
+    SetBombArmed(false);
     GameData::UpdateUseBombNum(-1);
     UpdateGameUI();
     CheckForDeadBoard();
@@ -205,8 +206,28 @@ void GameSceneManager::CheckForDeadBoard() {
         return;
     }
     PulseShuffleButton();
-    SSTools::ShowMessage(PlayerNotices::Text("noPairsLeft", ""), SSTools::bottom,
-                         SSTools::threeSecond, this);
+    KeepAboveToolBar(SSTools::ShowMessage(PlayerNotices::Text("noPairsLeft", ""), SSTools::bottom,
+                                          SSTools::threeSecond, this));
+}
+
+// The notice asks for the shuffle, so it must not hide the tool bar: its panel sits just above
+// the bar, both measured as shares of the full-screen canvases they are drawn on.
+void GameSceneManager::KeepAboveToolBar(Platform::GameObject& toast) {
+    Platform::GameObject* bar = bottomBar.get();
+    Platform::GameObject* canvas = bar != nullptr ? &bar->transform().root().gameObject() : nullptr;
+    if (canvas == nullptr || toast.transform().childCount() == 0) {
+        return;
+    }
+    const Platform::Rect screen = GetWorldRect(Platform::RectTransform::Of(*canvas));
+    const Platform::Rect tools = GetWorldRect(Platform::RectTransform::Of(*bar));
+    if (screen.height <= 0.0f) {
+        return;
+    }
+    const float barTop = (tools.y + tools.height - screen.y) / screen.height;
+    Platform::RectTransform& panel =
+        Platform::RectTransform::Of(toast.transform().GetChild(0)->gameObject());
+    panel.anchorMin = panel.anchorMax = {0.5f, barTop};
+    panel.SetAnchoredPosition({0.5f, panel.sizeDelta.y * 0.5f + kNoticeGap});
 }
 
 void GameSceneManager::PulseShuffleButton() {
@@ -238,6 +259,44 @@ void GameSceneManager::StopShufflePulse() {
     if (Platform::GameObject* button = refreshBtnObject.get()) {
         button->transform().localScale = shuffleRestScale_;
     }
+}
+
+// With sound off the button is the only sign that the next tap bombs a whole animal.
+void GameSceneManager::SetBombArmed(bool armed) {
+    gamePropStatus = armed ? GamePropBomb : GamePropNone;
+    Platform::GameObject* button = useBombBtnObject.get();
+    if (button == nullptr) {
+        return;
+    }
+    if (Platform::Transform* glow = button->transform().Find(kArmedGlowName)) {
+        glow->gameObject().SetActive(armed);
+    }
+    if (armed && !bombPulse_.isPlaying()) {
+        bombRestScale_ = button->transform().localScale;
+        PulseBombButton();
+    } else if (!armed && bombPulse_.isPlaying()) {
+        bombPulse_.Kill();
+        button->transform().localScale = bombRestScale_;
+    }
+}
+
+void GameSceneManager::PulseBombButton() {
+    Platform::GameObject* button = useBombBtnObject.get();
+    if (button == nullptr) {
+        return;
+    }
+    const Platform::Vector3 rest = bombRestScale_;
+    const Platform::Vector3 grown{rest.x * kBombPulseScale, rest.y * kBombPulseScale, rest.z};
+    Platform::ObjectRef<GameSceneManager> self(this);
+    bombPulse_ = Platform::Tween::Sequence(*button)
+                     .ScaleTo(grown, kBombPulseSeconds / 2.0f)
+                     .ScaleTo(rest, kBombPulseSeconds / 2.0f)
+                     .Call([self] {
+                         if (GameSceneManager* scene = self.get()) {
+                             scene->PulseBombButton();
+                         }
+                     })
+                     .Play();
 }
 
 }  // namespace TesselGame

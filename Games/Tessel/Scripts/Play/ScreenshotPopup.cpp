@@ -1,5 +1,6 @@
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 
+#include "Games/Common/AdsManager.h"
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
@@ -41,8 +42,7 @@ void ScreenshotPopup::Update() {
     } else if (popup == "exchange") {
         game->ShowExchangeView(GamePropBomb);
     } else if (popup == "toast") {
-        SSTools::ShowMessage("0x9暂无激励广告，休息一下吧！", SSTools::bottom,
-                             SSTools::threeSecond);
+        SSTools::ShowMessage(AdsManager::PacingToast(), SSTools::bottom, SSTools::threeSecond);
     }
 }
 

@@ -35,8 +35,15 @@ int Limit(const TextPreference& key) {
     if (std::optional<int> limit = WholeNumber<int>(text)) {
         return *limit;
     }
-    Platform::Log::Warning(std::string("no whole number of seconds under ") + key.name + " (\"" +
-                           text + "\"): ads of the kind are not held back");
+    // The host sending no limit is the normal case on the desktop; a limit it sent that cannot
+    // be read is a fault worth a warning.
+    const std::string line = std::string("no whole number of seconds under ") + key.name + " (\"" +
+                             text + "\"): ads of the kind are not held back";
+    if (text.empty()) {
+        Platform::Log::Info(line);
+    } else {
+        Platform::Log::Warning(line);
+    }
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Games/Common/TesselData.h"
+#include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
@@ -23,11 +25,15 @@ void CoinScript::RefreshUI() {
     if (label == nullptr) {
         throw std::runtime_error("the tool counts " + gameObject().name + " have no label");
     }
-    label->text =
-        "<#4943ad>刷新地图:</color><b><#49b544>" + std::to_string(GameData::RefreshMapNum()) +
-        "</color></b> 自动消除:</color><b><#49b544>" + std::to_string(GameData::AutoConnectNum()) +
-        "</color></b>,炸弹消除</color><b><#49b544>" + std::to_string(GameData::UseBombNum()) +
-        "</color></b>";
+    // Each count's format of the language file takes its figure, bold and green; the colour of
+    // the first caption ends at the first figure.
+    const auto count = [](const char* key, int value) {
+        return FormatText(TesselData::localStringByKey(key),
+                          "</color><b><#49b544>" + std::to_string(value) + "</color></b>");
+    };
+    label->text = "<#4943ad>" + count("shopCountRefreshMap", GameData::RefreshMapNum()) +
+                  count("shopCountAutoConnect", GameData::AutoConnectNum()) +
+                  count("shopCountBomb", GameData::UseBombNum());
 }
 
 void CoinScript::Fields(Platform::FieldVisitor& visitor) {

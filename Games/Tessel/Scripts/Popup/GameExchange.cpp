@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Games/Common/AdsManager.h"
+#include "Games/Common/TesselData.h"
+#include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
@@ -21,31 +23,50 @@ GameExchange::GameExchange() {
     RegisterMessage("interstitialAdShow",
                     [this](const std::string& message) { interstitialAdShow(message); });
     RegisterMessage("adsClose", [this](const std::string& message) { adsClose(message); });
-    // Nothing to do when no ad can be played: the popup stays for another try.
-    RegisterMessage("noRewardAds", [](const std::string&) {});
+    // Nothing to show when no ad can be played: the popup stays for another try.
+    RegisterMessage("noRewardAds", [this](const std::string&) { requestUnderWay_ = false; });
     RegisterMessage("noInterstitialAds", [](const std::string&) {});
+    RegisterMessage(AdsManager::RequestEndedMessage,
+                    [this](const std::string&) { requestUnderWay_ = false; });
+}
+
+// Before the opener names a tool: the template's notice in the player's language.
+void GameExchange::Awake() {
+    if (noticeLabel) {
+        noticeLabel->text = Notice(GamePropNone);
+    }
 }
 
 void GameExchange::Start() {
     gameObject().name = ReceiverName;
 }
 
+std::string GameExchange::Notice(GamePropStatus type) {
+    const char* key = type == GamePropBomb          ? BombNoticeKey
+                      : type == GamePropAutoConnect ? AutoConnectNoticeKey
+                      : type == GamePropRefreshMap  ? RefreshMapNoticeKey
+                                                    : AnyToolNoticeKey;
+    // The tools' notices close the bold with an opening tag, so the rest is bold too.
+    const std::string watch = "<#a82ba4><b>" + TesselData::localStringByKey("exchangeWatch") +
+                              (type == GamePropNone ? "</b>" : "<b>") + "</color>";
+    return FormatText(TesselData::localStringByKey(key), watch);
+}
+
 void GameExchange::updateContentTextLabel(GamePropStatus type) {
-    const char* notice = type == GamePropBomb          ? BombNotice
-                         : type == GamePropAutoConnect ? AutoConnectNotice
-                         : type == GamePropRefreshMap  ? RefreshMapNotice
-                                                       : nullptr;
-    if (notice != nullptr) {
+    if (type != GamePropNone) {
         if (!noticeLabel) {
             throw std::runtime_error("the exchange popup " + gameObject().name +
                                      " has no notice label");
         }
-        noticeLabel->text = notice;
+        noticeLabel->text = Notice(type);
     }
     this->type = type;
 }
 
 void GameExchange::ShowRewardAds() {
+    if (requestUnderWay_) {
+        return;
+    }
     const std::string adsIndex(GamePropStatusName(type));
     Platform::Log::Info("Brambly Show Reward Ads:" + adsIndex);
     AdsManager* ads = AdsManager::Find();
@@ -53,7 +74,13 @@ void GameExchange::ShowRewardAds() {
         throw std::runtime_error("no AdsManager: the reward ad for " + adsIndex +
                                  " is not requested");
     }
-    ads->ShowRewardAds(ReceiverName, adsIndex);
+    requestUnderWay_ = true;
+    try {
+        ads->ShowRewardAds(ReceiverName, adsIndex);
+    } catch (...) {
+        requestUnderWay_ = false;
+        throw;
+    }
 }
 
 void GameExchange::onReward(const std::string&) {
@@ -66,6 +93,7 @@ void GameExchange::interstitialAdShow(const std::string&) {
 
 void GameExchange::adsClose(const std::string&) {
     Platform::Log::Info("adsClose...........");
+    requestUnderWay_ = false;
     // Taken before the grant, so that a grant failing half-way is never made twice.
     const bool rewarded = hasReward;
     hasReward = false;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Games/Common/TesselData.h"
 #include "Games/Common/TextFormat.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
@@ -27,7 +28,8 @@ void GamePopStatus::Start() {
     if (!scoreLabel) {
         throw std::runtime_error("the popup " + gameObject().name + " has no score label");
     }
-    scoreLabel->text = FormatText(ScoreFormat, std::to_string(currentScore));
+    scoreLabel->text = ColouredFormat(TesselData::localStringByKey(ScoreKey),
+                                      std::to_string(currentScore), ScoreCaptionColor, ScoreColor);
     if (showStarAchievement) {
         ShowStars();
     }

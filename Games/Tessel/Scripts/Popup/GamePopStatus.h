@@ -18,7 +18,10 @@ namespace TesselGame {
 // "ChooseLevel"). The opener sets the score and the stars before the popup's first frame.
 class GamePopStatus : public Platform::Behaviour {
 public:
-    static constexpr const char* ScoreFormat = "<#00ABCE>分数:</color><#00E447>{0}</color>";
+    // The score's caption and figure, "{0}" of the language file's format.
+    static constexpr const char* ScoreKey = "resultScore";
+    static constexpr const char* ScoreCaptionColor = "00ABCE";
+    static constexpr const char* ScoreColor = "00E447";
     static constexpr const char* WonStar = "Images/Icons/Icons/Stars/Basic/MirelStar-(Soft)Yellow";
     static constexpr const char* MissedStar = "Images/Icons/Icons/Stars/Basic/MirelStar-(Soft)Gray";
     // Star k of the win popup is at StarPath + k, k = 1 to 3.

@@ -7,15 +7,16 @@
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Store/PreferencesError.h"
 #include "SSTools/Scripts/SSTools.h"
 
 namespace TesselGame {
 namespace {
 
-std::optional<MapInfo> Refuse(int gameLevels, const std::string& reason) {
-    Platform::Log::Error(reason);
-    SSTools::ShowMessage(PlayerNotices::Text("levelUnavailable", std::to_string(gameLevels)),
-                         SSTools::bottom, SSTools::threeSecond);
+std::optional<MapInfo> Refuse(int gameLevels, const std::exception& reason) {
+    Platform::Log::Error(reason.what());
+    SSTools::ShowMessage(PlayerNotices::LevelUnavailableText(gameLevels, reason), SSTools::bottom,
+                         SSTools::threeSecond);
     return std::nullopt;
 }
 
@@ -25,9 +26,11 @@ std::optional<MapInfo> LevelGate::Open(int gameLevels) {
     try {
         return GameDataManager::PlayableMapInfo(gameLevels);
     } catch (const LevelDataError& error) {
-        return Refuse(gameLevels, error.what());
+        return Refuse(gameLevels, error);
     } catch (const Platform::FileError& error) {
-        return Refuse(gameLevels, error.what());
+        return Refuse(gameLevels, error);
+    } catch (const Platform::PreferencesError& error) {
+        return Refuse(gameLevels, error);
     }
 }
 

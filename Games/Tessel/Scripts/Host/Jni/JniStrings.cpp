@@ -20,7 +20,12 @@ LocalRef<jstring> JniStrings::ToJava(JNIEnv* env, std::string_view text) {
     std::vector<jchar> units;
     units.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t character = Platform::Utf8::Decode(text, i);
+        char32_t character = Platform::Utf8::Decode(text, i);
+        // Only a character of the planes above the first takes a surrogate pair; anything
+        // else that is no character is written as U+FFFD, never as a lone surrogate.
+        if (character > 0x10FFFF || IsHighSurrogate(character) || IsLowSurrogate(character)) {
+            character = Platform::Utf8::Replacement;
+        }
         if (character >= 0x10000) {
             const char32_t offset = character - 0x10000;
             units.push_back(static_cast<jchar>(0xD800 + (offset >> 10)));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Games/Tessel/Scripts/Audio/AudioManager.h"
 #include "Games/Tessel/Scripts/Audio/GameSetting.h"
@@ -10,7 +12,9 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/MusicSource.h"
+#include "Platform/Core/Input.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
@@ -73,6 +77,30 @@ TEST_P(FirstScreen, StartsTheMusic) {
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstScreen,
                          testing::Values("HomeScene", "LevelScene", "GameScene"));
 
+// A press is heard as an effect: a soft click, like the tiles' sounds under the sound switch.
+TEST_F(AudioSettings, EveryPressClicks) {
+    Open("HomeScene");
+    Platform::LogCapture log(Platform::LogLevel::Debug);
+    const auto tap = [this](const std::string& path) {
+        Platform::GameObject* object = Platform::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(Platform::EventSystem::current()->Tap(*object)) << path;
+        Step(60);  // a popup takes taps once it has grown to its size
+    };
+    tap("Canvas/Buttons/SettingsButton");
+    // The words of a choice take the tap too, as a finger or the keyboard's Enter gives it at the
+    // middle of the choice.
+    tap(std::string(Settings) + "/Content/Mode/Hard");
+    EXPECT_TRUE(Component<GameSetting>(Settings).hardModelObj->isOn());
+    tap(std::string(Settings) + "/Buttons/Cancel");
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("sound effect: tesselClick") != std::string::npos;
+                            }),
+              3);
+}
+
 TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
     Open("HomeScene");
     EXPECT_EQ(Face(SoundButton), "Sound");
@@ -93,25 +121,35 @@ TEST_F(AudioSettings, TheMusicAndSoundSwitchesAreIndependent) {
     EXPECT_FLOAT_EQ(Effects(), 1.0f) << "music off leaves the effects audible";
 }
 
+// Escape (a gamepad's B) is the popup's Cancel, as on every popup its way out.
 TEST_F(AudioSettings, SlidersAreHeardAtOnceAndCancelGoesBackToTheStoredState) {
-    Open("HomeScene");
-    GameSetting& settings = OpenSettings();
-    EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 1.0f);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the Cancel button");
+        Open("HomeScene");
+        GameSetting& settings = OpenSettings();
+        EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 1.0f);
 
-    settings.bgAudioObj->SetValue(0.4f);  // whole steps: that is off
-    EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 0.0f);
-    EXPECT_FLOAT_EQ(Music().volume(), 0.0f);
-    settings.actionAudioObj->SetValue(0.0f);
-    EXPECT_FLOAT_EQ(Effects(), 0.0f);
-    EXPECT_EQ(Stored("bgm_on"), 1) << "a preview stores nothing";
-    EXPECT_EQ(Stored("actionmusic_on"), 1);
+        settings.bgAudioObj->SetValue(0.4f);  // whole steps: that is off
+        EXPECT_FLOAT_EQ(settings.bgAudioObj->value(), 0.0f);
+        EXPECT_FLOAT_EQ(Music().volume(), 0.0f);
+        settings.actionAudioObj->SetValue(0.0f);
+        EXPECT_FLOAT_EQ(Effects(), 0.0f);
+        EXPECT_EQ(Stored("bgm_on"), 1) << "a preview stores nothing";
+        EXPECT_EQ(Stored("actionmusic_on"), 1);
 
-    Press(std::string(Settings) + "/Buttons/Cancel");
-    EXPECT_FLOAT_EQ(Music().volume(), 0.2f);
-    EXPECT_FLOAT_EQ(Effects(), 1.0f);
-    EXPECT_EQ(Face(MusicButton), "Music");
-    Step(40);
-    EXPECT_EQ(Platform::GameObject::Find("GameSetting"), nullptr) << "cancel closes the popup";
+        if (byKey) {
+            Platform::Input::FeedKeyDown("Escape");
+            Platform::Input::FeedKeyUp("Escape");
+            Step();
+        } else {
+            Press(std::string(Settings) + "/Buttons/Cancel");
+        }
+        EXPECT_FLOAT_EQ(Music().volume(), 0.2f);
+        EXPECT_FLOAT_EQ(Effects(), 1.0f);
+        EXPECT_EQ(Face(MusicButton), "Music");
+        Step(40);
+        EXPECT_EQ(Platform::GameObject::Find("GameSetting"), nullptr) << "cancel closes the popup";
+    }
 }
 
 TEST_F(AudioSettings, SavedSettingsShowOnTheButtonsAndApplyAtTheNextStart) {

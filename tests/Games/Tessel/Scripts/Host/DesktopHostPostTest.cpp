@@ -36,6 +36,11 @@ public:
         return answered_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; });
     }
 
+    bool Answered() {
+        std::lock_guard lock(mutex_);
+        return done_;
+    }
+
     bool success = false;
     int status = 0;
     std::string text;
@@ -125,6 +130,57 @@ TEST_F(DesktopHostPost, AServerThatFailsRefusesOrHangsEndsInTheFailureAction) {
     ASSERT_TRUE(nobody.Wait());
     EXPECT_FALSE(nobody.success);
     EXPECT_EQ(nobody.status, 0);
+}
+
+TEST_F(DesktopHostPost, APostEndsWithinItsTimeOutHoweverSlowlyTheServerSends) {
+    LoopbackServer server;
+    server.SetAnswer("/adstatus", {200, "", false, true});
+    DesktopHost host({.server = server.Url(), .serverTimeoutSeconds = 0.6});
+    Outcome slow;
+    Post(host, "adstatus", slow);
+    ASSERT_TRUE(slow.Wait()) << "a byte now and then kept the post open";
+    EXPECT_FALSE(slow.success);
+    EXPECT_EQ(slow.status, 0);
+    EXPECT_EQ(slow.text, "no whole reply within 0.6 s");
+}
+
+TEST_F(DesktopHostPost, AReplyLongerThanTheLimitFailsWithItsReason) {
+    LoopbackServer server;
+    const std::string longest(64 * 1024, 'x');
+    server.SetAnswer("/adstatus", {200, longest});
+    server.SetAnswer("/userbehavior", {200, longest + "x"});
+    DesktopHost host({.server = server.Url()});
+    Outcome fits;
+    Post(host, "adstatus", fits);
+    Outcome tooLong;
+    Post(host, "userbehavior", tooLong);
+    ASSERT_TRUE(fits.Wait());
+    EXPECT_TRUE(fits.success);
+    EXPECT_EQ(fits.text.size(), longest.size());
+    ASSERT_TRUE(tooLong.Wait());
+    EXPECT_FALSE(tooLong.success);
+    EXPECT_EQ(tooLong.status, 0);
+    EXPECT_EQ(tooLong.text, "the reply is longer than 65536 bytes");
+}
+
+TEST_F(DesktopHostPost, ClosingAbandonsThePostsUnderWayAndDropsTheirReplies) {
+    std::optional<LoopbackServer> server;
+    server.emplace();
+    server->SetAnswer("/adstatus", {200, R"({"response": {"showads": 1, "msg": ""}})", true});
+    DesktopHost host({.server = server->Url()});
+    Outcome dropped;
+    Post(host, "adstatus", dropped);
+    while (server->Posts().empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    host.Close();
+    EXPECT_FALSE(host.Busy()) << "a post was still waiting for the server";
+    server.reset();  // the server answers now, to no one
+    Outcome late;
+    Post(host, "adstatus", late);
+    EXPECT_FALSE(host.Busy()) << "a closed host posted";
+    EXPECT_FALSE(dropped.Answered());
+    EXPECT_FALSE(late.Answered());
 }
 
 TEST_F(DesktopHostPost, WithoutAServerTheLocalPolicyAnswersAsTheServerWould) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,8 +13,14 @@
 #include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
 #include "Games/Tessel/Scripts/Host/LoopbackServer.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
+#include "Platform/Assets/TemporaryFolder.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Core/HostMessages.h"
+#include "Platform/Core/Input.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/FocusGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "SSTools/ToastProbe.h"
 
@@ -47,6 +54,11 @@ protected:
 
     AdReceiver& Receiver(const char* name) {
         return *GameObject::Create(name)->AddComponent<AdReceiver>();
+    }
+    void Key(const char* name) {
+        Platform::Input::FeedKeyDown(name);
+        Platform::Input::FeedKeyUp(name);
+        Step();
     }
     static GameObject* Ad() { return GameObject::Find("TestAd"); }
     static std::string AdText(const char* path) {
@@ -127,6 +139,97 @@ TEST_F(DesktopHostScreenTest, TheBannerAndThePlayersPanelComeAndGo) {
     EXPECT_EQ(GameObject::Find("TestBanner"), nullptr);
 }
 
+// A player without a mouse: each key that closes, pressed once before the close button shows and
+// once after.
+TEST_F(DesktopHostScreenTest, TheKeysCloseAnAdOnceItsCloseButtonShowsAndThePanelAtOnce) {
+    auto desktop = Install({.ads = DesktopAds::Play, .adSeconds = 1.0f});
+    AdReceiver& game = Receiver("GameDataObject");
+    for (const char* key : {"Escape", "Return", "Space"}) {
+        game.heard.clear();
+        desktop->Call("showInterstitialAds", {std::string("GameDataObject"), std::string("")});
+        Step(2);
+        Key(key);
+        ASSERT_NE(Ad(), nullptr) << key << " closed the ad before its close button showed";
+        StepSeconds(1.1);
+        ASSERT_NE(AdClose(), nullptr);
+        Key(key);
+        Step();
+        EXPECT_EQ(game.heard, (std::vector<std::string>{"interstitialAdShow", "adsClose"})) << key;
+        EXPECT_EQ(Ad(), nullptr) << key;
+    }
+    desktop->Call("showUserInfo", {});
+    Step(2);
+    ASSERT_NE(GameObject::Find("HostUserInfo"), nullptr);
+    Key("Escape");
+    Step();
+    EXPECT_EQ(GameObject::Find("HostUserInfo"), nullptr) << "Escape left the player's panel open";
+}
+
+// The banner lies over the bottom of the screen and has nothing to press: the keys still reach
+// the controls under it.
+TEST_F(DesktopHostScreenTest, TheKeysStillReachAControlUnderTheBanner) {
+    auto desktop = Install({});
+    GameObject* screen = GameObject::Create("Screen", &popupCanvas->transform());
+    Platform::RectTransform& whole = Platform::RectTransform::Of(*screen);
+    whole.anchorMin = {0.0f, 0.0f};
+    whole.anchorMax = {1.0f, 1.0f};
+    whole.sizeDelta = {0.0f, 0.0f};
+    screen->AddComponent<Platform::FocusGroup>();
+    GameObject* tool = GameObject::Create("Tool", &screen->transform());
+    Platform::RectTransform& rect = Platform::RectTransform::Of(*tool);
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+    rect.SetAnchoredPosition({0.0f, 60.0f});
+    tool->AddComponent<Platform::Image>();
+    int pressed = 0;
+    tool->AddComponent<Platform::Button>()->onClick.AddListener([&pressed] { ++pressed; });
+    desktop->Call("showBannerAds", {1});
+    Step(2);
+    ASSERT_NE(GameObject::Find("TestBanner"), nullptr);
+    Key("Return");  // the first key shows the focus
+    Key("Return");
+    EXPECT_EQ(pressed, 1);
+}
+
+// An opener that finds no browser talks a lot and fails: its words go to the log only, and the
+// player is told in a toast. One that opens the page says nothing.
+TEST_F(DesktopHostScreenTest, APageTheDesktopCannotOpenIsToldInAToastAndItsWordsGoToTheLog) {
+    Platform::Testing::TemporaryFolder folder;
+    const std::string noBrowser =
+        folder.Write("no-browser",
+                     "#!/bin/sh\nfor i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17; do\n"
+                     "  echo \"no method available for opening '$1' ($i)\"\ndone\nexit 3\n");
+    std::filesystem::permissions(noBrowser, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const struct {
+        std::string browser;
+        std::vector<std::string> toasts;
+    } cases[] = {{noBrowser, {"The page cannot be opened: no web browser was found"}},
+                 {"true", {}}};
+    for (const auto& c : cases) {
+        auto desktop = Install({.language = "en", .browser = c.browser});
+        Platform::LogCapture log;
+        Platform::LogCapture warnings(Platform::LogLevel::Warning);
+        desktop->Call("loadWebview", {std::string("https://maker.test/mobiles.40,用户协议")});
+        const std::string saidLast =
+            "no-browser: no method available for opening "
+            "'https://maker.test/mobiles.40' (17)";
+        for (int frame = 0; frame < 2000 && ToastTexts().empty() && !log.Contains(saidLast);
+             ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Step(5);
+        EXPECT_EQ(ToastTexts(), c.toasts) << c.browser;
+        EXPECT_EQ(log.Contains(saidLast), !c.toasts.empty()) << c.browser;
+        EXPECT_TRUE(warnings.Lines().empty()) << warnings.Lines().front();
+        for (GameObject* toast : Toasts()) {
+            GameObject::Destroy(toast);
+        }
+        GameObject::Destroy(GameObject::Find(DesktopHostScreen::ObjectName));
+        Step();
+    }
+}
+
 // What the host shows is written in the player's language, as a phone's ads and panels are.
 struct HostTexts {
     const char* language;
@@ -169,16 +272,17 @@ TEST_P(DesktopHostScreenLanguage, AdsAndPanelsSpeakThePlayersLanguage) {
     EXPECT_EQ(AdText("Card/Kind"), texts.interstitial);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, DesktopHostScreenLanguage,
-    ::testing::Values(
-        HostTexts{"en", "Test Ad", "Reward video · watch to the end",
-                  "Interstitial ad", "Player Info"},
-        HostTexts{"zh_cn", "测试广告", "激励视频 · 看完可得奖励", "插屏广告", "玩家信息"},
-        HostTexts{"zh_hk", "測試廣告", "激勵影片 · 看完可得獎勵", "插頁廣告", "玩家資訊"}),
-    [](const ::testing::TestParamInfo<HostTexts>& info) {
-        return std::string(info.param.language);
-    });
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopHostScreenLanguage,
+                         ::testing::Values(HostTexts{"en", "Test Ad",
+                                                     "Reward video · watch to the end",
+                                                     "Interstitial ad", "Player Info"},
+                                           HostTexts{"zh_cn", "测试广告", "激励视频 · 看完可得奖励",
+                                                     "插屏广告", "玩家信息"},
+                                           HostTexts{"zh_hk", "測試廣告", "激勵影片 · 看完可得獎勵",
+                                                     "插頁廣告", "玩家資訊"}),
+                         [](const ::testing::TestParamInfo<HostTexts>& info) {
+                             return std::string(info.param.language);
+                         });
 
 // The reward request end to end over a real post: the refusal's message comes back on the
 // post's thread and is shown on the frame loop.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
@@ -15,6 +16,7 @@
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Base/Random.h"
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
@@ -170,6 +172,21 @@ TEST_F(DesktopHostTest, TheDeviceIdIsMadeOnceAndKept) {
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
     EXPECT_EQ(DesktopHost(DesktopHostSettings{}).Call<std::string>("getUniqueId", {}), id)
         << "a new host of the same folder made another id";
+}
+
+// A run with a fixed seed repeats its deals, never its tokens: two installs started alike get
+// ids of their own.
+TEST_F(DesktopHostTest, TwoInstallsWithTheSameSeedGetIdsOfTheirOwn) {
+    std::vector<std::string> ids;
+    for (int install = 0; install < 2; ++install) {
+        Platform::Testing::TemporaryFolder folder;
+        Platform::WritableFolder::SetPath(folder.Path());
+        Platform::Random::SetSeedSequence(7);
+        ids.push_back(DesktopHost(DesktopHostSettings{}).Call<std::string>("getUniqueId", {}));
+    }
+    Platform::Random::ResetSeeder();
+    Platform::WritableFolder::SetPath(writable.Path());
+    EXPECT_NE(ids[0], ids[1]);
 }
 
 TEST_F(DesktopHostTest, ADamagedDeviceIdFileIsKeptAsideAndReplaced) {

@@ -15,15 +15,20 @@
 namespace TesselGame::Testing {
 
 // A web server on the loopback interface, on a port of its own, standing in for the maker's
-// server. Each request name ("/adstatus") has its answer: a status and a body, or a hang until
-// the server stops. It notes the form fields of every post it gets.
+// server. Each request name ("/adstatus") has its answer: a status and a body, a hang until the
+// server stops, one that comes late, or a body sent a byte at a time, one every few tenths of a
+// second, until the server stops. It notes the form fields of every post it gets.
 class LoopbackServer {
 public:
     struct Answer {
         int status = 200;
         std::string body;
         bool hang = false;
+        bool trickle = false;
+        // How long the server thinks before it answers.
+        std::chrono::milliseconds delay{0};
     };
+    static constexpr auto TrickleInterval = std::chrono::milliseconds(200);
     struct Received {
         std::string path;
         // Form-encoded: "adstype=1&adsIndex=csj&...".
@@ -42,8 +47,25 @@ public:
                 if (answer.hang) {
                     released_.wait(lock, [this] { return stopping_; });
                 }
+                released_.wait_for(lock, answer.delay, [this] { return stopping_; });
             }
             reply.status = answer.status;
+            if (answer.trickle) {
+                // Each byte comes well within any read time-out, so only a time-out of the
+                // whole post ends it.
+                reply.set_chunked_content_provider(
+                    "application/json", [this](std::size_t, httplib::DataSink& sink) {
+                        std::unique_lock lock(mutex_);
+                        if (released_.wait_for(lock, TrickleInterval,
+                                               [this] { return stopping_; })) {
+                            sink.done();
+                            return true;
+                        }
+                        lock.unlock();
+                        return sink.write(" ", 1);
+                    });
+                return;
+            }
             reply.set_content(answer.body, "application/json");
         });
         thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -11,6 +11,7 @@
 #include "Platform/Core/SceneManager.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
 namespace {
@@ -19,6 +20,24 @@ using Platform::GameObject;
 
 class PolicyLinks : public GameScreenTest {
 protected:
+    // The pages' addresses while it lives, as a build sets them.
+    class Addresses {
+    public:
+        Addresses(std::string agreement, std::string policy)
+            : agreement_(LinkOpener::UserAgreementUrl), policy_(LinkOpener::PrivacyPolicyUrl) {
+            LinkOpener::UserAgreementUrl = std::move(agreement);
+            LinkOpener::PrivacyPolicyUrl = std::move(policy);
+        }
+        ~Addresses() {
+            LinkOpener::UserAgreementUrl = agreement_;
+            LinkOpener::PrivacyPolicyUrl = policy_;
+        }
+
+    private:
+        std::string agreement_;
+        std::string policy_;
+    };
+
     PolicyLinks() {
         layouts["Policy"] = R"({"objects": [
           {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}],
@@ -58,6 +77,7 @@ protected:
 };
 
 TEST_F(PolicyLinks, TheirLinksOpenTheAgreementAndThePolicyAndNothingElse) {
+    const Addresses addresses("https://maker.test/mobiles.40", "https://maker.test/mobiles.39");
     auto& label = *GameObject::Find("Canvas/Policy")->GetComponent<Platform::Text>();
     Platform::LogCapture log(Platform::LogLevel::Info);
     Click(PointOnLink(label, 0));
@@ -66,15 +86,20 @@ TEST_F(PolicyLinks, TheirLinksOpenTheAgreementAndThePolicyAndNothingElse) {
     Click(PointOnLink(label, -1));
     const std::vector<HostArguments> opened = host.host->CallsOf("loadWebview");
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(ScriptedHost::Text(opened[0], 0),
-              std::string(LinkOpener::UserAgreementUrl) + ",用户协议");
-    EXPECT_EQ(ScriptedHost::Text(opened[1], 0),
-              std::string(LinkOpener::PrivacyPolicyUrl) + ",隐私政策");
-    EXPECT_TRUE(std::string(LinkOpener::UserAgreementUrl).ends_with("/mobiles.40"));
-    EXPECT_TRUE(std::string(LinkOpener::PrivacyPolicyUrl).ends_with("/mobiles.39"));
+    EXPECT_EQ(ScriptedHost::Text(opened[0], 0), "https://maker.test/mobiles.40,用户协议");
+    EXPECT_EQ(ScriptedHost::Text(opened[1], 0), "https://maker.test/mobiles.39,隐私政策");
+    EXPECT_TRUE(ToastTexts().empty());
     EXPECT_EQ(log.Count("link index:-1"), 1u);
     EXPECT_TRUE(log.Contains("link index:2"));
     EXPECT_TRUE(log.Contains("link id:3"));
+}
+
+TEST_F(PolicyLinks, APageWithoutAnAddressIsNotOpenedAndAToastSaysSo) {
+    const Addresses addresses("https://maker.test/mobiles.40", "");
+    auto& label = *GameObject::Find("Canvas/Policy")->GetComponent<Platform::Text>();
+    Click(PointOnLink(label, 1));
+    EXPECT_TRUE(host.host->CallsOf("loadWebview").empty());
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{"此版本没有配置该页面的网址"});
 }
 
 TEST_F(PolicyLinks, AHeldPressCopiesThePlayersIdOnceAndAShortOneNothing) {

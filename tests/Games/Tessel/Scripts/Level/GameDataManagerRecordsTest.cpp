@@ -135,6 +135,9 @@ TEST_F(LevelRecords, WhatCannotBeARecordIsKeptAsideAndTheLevelDealtAfresh) {
         {"a link to an endless device",
          [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
          "not a regular file"},
+        {"a link that leads to itself",
+         [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+         "Too many levels of symbolic links"},
         {"a file far larger than any record",
          [this](const std::string&) {
              folders_.writable.Write("mapinfo4.txt", std::string(MapInfoRecord::MaxBytes + 1, ' '));
@@ -187,10 +190,15 @@ TEST_F(LevelRecords, APlayableRecordIsMendedStoredAndWarnedAbout) {
         std::function<void(MapInfo&)> spoil;
         const char* warning;
         bool dealtAgain;
+        std::int32_t stars = 2;
     };
     const Case cases[] = {
         {"another level's number", [](MapInfo& r) { r.gameLevels = 61; }, "it held level 61",
          false},
+        {"more stars than a win earns", [](MapInfo& r) { r.starObtained = 99; }, "it held 99 stars",
+         false, 3},
+        {"fewer stars than none", [](MapInfo& r) { r.starObtained = -1; }, "it held -1 stars",
+         false, 0},
         {"an animal the game does not know",
          [](MapInfo& r) { r.m_blockBaseInfoList[0][0].animationName = "Unicorn"; },
          "cell 0,0 shows \"Unicorn\", which is no animal of the game", true},
@@ -228,7 +236,7 @@ TEST_F(LevelRecords, APlayableRecordIsMendedStoredAndWarnedAbout) {
         ASSERT_TRUE(read.has_value()) << c.name;
         EXPECT_EQ(read->gameLevels, 6);
         EXPECT_EQ(read->scoreObtained, 1800) << c.name;
-        EXPECT_EQ(read->starObtained, 2) << c.name;
+        EXPECT_EQ(read->starObtained, c.stars) << c.name;
         EXPECT_EQ(PlayableBoard::Problem(read->m_blockBaseInfoList), std::nullopt) << c.name;
         EXPECT_EQ(read->m_blockBaseInfoList != stored.m_blockBaseInfoList, c.dealtAgain) << c.name;
         ASSERT_EQ(capture.Lines().size(), 1u) << c.name;

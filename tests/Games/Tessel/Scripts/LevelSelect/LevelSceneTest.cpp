@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "Games/Tessel/Scripts/LevelSelect/LevelMapTable.h"
@@ -131,6 +132,23 @@ TEST_F(LevelSceneTest, SettingsTheStoreRefusesAreKeptAndToldOnce) {
     EXPECT_TRUE(Platform::Preferences::AllStored());
     Platform::Preferences::Open(path);
     EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::BgmOn.name, 1), 0) << "kept for good";
+}
+
+TEST_F(LevelSceneTest, ADamagedStoreStartsFreshAndTheResetIsToldOnce) {
+    PlayerNotices::Install();
+    const std::string path = writable / "preferences.sqlite";
+    Platform::Preferences::Close();
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    Platform::Preferences::Open(path);
+    Open();
+    Step(2);
+    EXPECT_EQ(ToastTexts(), Strings{PlayerNotices::Text("settingsReset", "")});
+    StepSeconds(4.0);
+    Platform::Preferences::Open(path);
+    Open();
+    Step(2);
+    EXPECT_EQ(ToastTexts(), Strings{}) << "told once";
 }
 
 TEST_F(LevelSceneTest, StarsShowTheRecordAndTheNextLevelOpensGrey) {

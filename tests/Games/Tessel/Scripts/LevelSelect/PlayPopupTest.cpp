@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "Games/Tessel/Scripts/Board/TesselExtensions.h"
+#include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneFixture.h"
 #include "Games/Tessel/Scripts/LevelSelect/PlayPopupObject.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Platform/Assets/FileError.h"
+#include "Platform/Assets/SmallDisk.h"
+#include "Platform/Assets/WritableFolder.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "SSTools/ToastProbe.h"
@@ -68,7 +74,7 @@ TEST_F(PlayPopupTest, ALockedLevelShowsTheLockedPopupAndReadsAndWritesNothing) {
     EXPECT_EQ(CurrentLevel(), 1);
     const auto* message =
         locked->transform().Find("Message")->gameObject().GetComponent<Platform::Text>();
-    EXPECT_EQ(message->text, "先通过上一关，就能解锁这一关啦！");
+    EXPECT_EQ(message->text, "先通过第1关，就能解锁第2关啦！") << "it names the level to win";
 
     Press("OkButton");
     StepSeconds(0.6);
@@ -76,16 +82,16 @@ TEST_F(PlayPopupTest, ALockedLevelShowsTheLockedPopupAndReadsAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(GameDataManager::MapInfoPersistencePath(2)));
 }
 
-// A record that leads nowhere but to itself cannot be read: the level opens no popup, and the
+// A record that fails at every read, as a failing disk would: the level opens no popup, and the
 // player, told why, stays on the map.
 TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedShowsNoPopupAndSaysWhy) {
     const std::string record = GameDataManager::MapInfoPersistencePath(1);
-    std::filesystem::create_symlink(record, record);
+    std::filesystem::create_symlink("/proc/self/mem", record);
     Open();
     Platform::LogCapture log(Platform::LogLevel::Error);
     OpenPopupOf(1);
     EXPECT_EQ(Popup("PlayPopup"), nullptr);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "1")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "1")));
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 1 cannot be opened")));
     EXPECT_EQ(Platform::SceneManager::activeScene().name(), "LevelScene");
     EXPECT_TRUE(std::filesystem::is_symlink(record)) << "not dealt over";
@@ -191,6 +197,49 @@ TEST_F(PlayPopupTest, ADragOverAButtonScrollsTheMapAndNeverOpensTheLevel) {
     EXPECT_EQ(Popup("LockedPopup"), nullptr);
     EXPECT_FALSE(GameDataManager::BaseMapInfoByLevels(1));
     EXPECT_NE(scroll.verticalNormalizedPosition(), before);
+}
+
+// A player can act on a full disk or a folder that refuses writes, but not on damage: the toast
+// says which it is.
+TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedSaysWhatStoppedIt) {
+    const struct {
+        std::function<void()> fail;
+        const char* key;
+    } cases[] = {
+        {[] { throw Platform::FileError::FromErrno("cannot write mapinfo2.txt", ENOSPC); },
+         "levelDiskFull"},
+        {[] { throw Platform::FileError::FromErrno("cannot write mapinfo2.txt", EROFS); },
+         "levelReadOnly"},
+        {[] { throw Platform::FileError::FromErrno("cannot read mapinfo2.txt", EIO); },
+         "levelUnreadable"},
+        {[] { throw LevelDataError("level map LinkMap/iPhone/map_2.csv is empty"); },
+         "levelUnavailable"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.fail();
+        } catch (const std::exception& error) {
+            const std::string text = PlayerNotices::LevelUnavailableText(2, error);
+            EXPECT_EQ(text, PlayerNotices::Text(c.key, "2"));
+            EXPECT_NE(text, c.key) << "the language file has the text";
+        }
+    }
+}
+
+TEST_F(PlayPopupTest, ALevelThatCannotBeDealtOnAFullDiskSaysTheDiskIsFull) {
+    const Platform::Testing::SmallDisk disk(256);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "a small disk needs root to be mounted";
+    }
+    Platform::WritableFolder::SetPath(disk.Path());
+    Platform::Preferences::Open(disk.Path() + "/preferences.sqlite");
+    Open();
+    disk.Fill();
+    OpenPopupOf(1);
+    EXPECT_EQ(Popup("PlayPopup"), nullptr);
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelDiskFull", "1")));
+    Platform::Preferences::Open(writable / "preferences.sqlite");
+    Platform::WritableFolder::SetPath(writable.Path());
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/UI/RectTransform.h"
 #include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
@@ -78,6 +81,43 @@ TEST_F(DeadBoardNoticeTest, ABoardThatChangesStopsThePulseAndADeadOneIsToldAgain
         }
     }
     FAIL() << "eight shuffles in a row dealt a dead board";
+}
+
+// Screen pixels from the lowest to the highest row of a UI object's rectangle.
+std::pair<float, float> ScreenRows(Platform::GameObject& object) {
+    Platform::RectTransform& rect = Platform::RectTransform::Of(object);
+    const Platform::Rect local = rect.rect();
+    const float a = rect.ScreenFromLocal().Apply({local.x, local.y}).y;
+    const float b = rect.ScreenFromLocal().Apply({local.x, local.y + local.height}).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The notice asks for the shuffle: the tool bar stays in sight under it.
+TEST_F(DeadBoardNoticeTest, TheNoticeLeavesTheToolBarInSight) {
+    struct ScreenSize {
+        int width;
+        int height;
+    };
+    // The three screen classes: a tall phone, a shorter one and a tablet.
+    for (const ScreenSize screen :
+         {ScreenSize{1080, 2340}, ScreenSize{1080, 1920}, ScreenSize{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        Platform::Screen::SetSize(screen.width, screen.height);
+        Start(DeadOnceTheBeesGo);
+        Join(0, 0, 1, 0);
+        const std::vector<Platform::GameObject*> toasts = Toasts();
+        ASSERT_EQ(toasts.size(), 1u);
+        Platform::GameObject& panel = toasts[0]->transform().GetChild(0)->gameObject();
+        const auto [panelLow, panelHigh] = ScreenRows(panel);
+        const auto [barLow, barHigh] = ScreenRows(*game().bottomBar);
+        EXPECT_TRUE(panelHigh <= barLow || panelLow >= barHigh)
+            << "the notice spans rows " << panelLow << " to " << panelHigh << ", the bar " << barLow
+            << " to " << barHigh;
+        for (Platform::GameObject* toast : toasts) {
+            Platform::GameObject::Destroy(toast);
+        }
+        Step();
+    }
 }
 
 TEST_F(DeadBoardNoticeTest, AClearedBoardIsNoDeadBoard) {

@@ -58,12 +58,28 @@ TEST_F(GameSceneManagerTest, OpeningHidesTheBarsAndTheBoardThenTheLevelStarts) {
               "已消除");
 }
 
+// Hard takes a third off the clock; anything else stored keeps Easy's 2.2 s a tile.
+TEST_F(GameSceneManagerTest, HardGivesTwoThirdsOfTheEasyClock) {
+    const float easy = 24 * 2 * 1.1f;
+    const struct {
+        int stored;
+        float limit;
+    } cases[] = {{0, easy}, {1, easy}, {2, easy * 2.0f / 3.0f}, {3, easy}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Platform::Preferences::SetInt(PreferenceKeys::GameModel.name, c.stored);
+        Start(MixedBoard);
+        EXPECT_FLOAT_EQ(game().targetPlayTime, c.limit);
+    }
+}
+
 TEST_F(GameSceneManagerTest, LevelStartsEvenWhenItsTextsCannotBeLookedUp) {
     host.host->answers.erase("currentDeviceLanguage");
     Platform::LogCapture log(Platform::LogLevel::Error);
     Start(MixedBoard);
     EXPECT_NE(TileObject(0, 0), nullptr);
-    EXPECT_EQ(log.Lines().size(), 2u) << "one error for each of the two texts";
+    EXPECT_EQ(log.Lines().size(), 4u)
+        << "one error for each of the four texts: opening, caption, level and score";
 }
 
 // A record that names an animal the game does not have could never be cleared: the level is

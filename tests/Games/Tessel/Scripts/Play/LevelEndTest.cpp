@@ -15,7 +15,9 @@
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/WorldPass.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "SSTools/ToastProbe.h"
 
 namespace TesselGame::Testing {
@@ -73,6 +75,29 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
     }
 }
 
+// The star bands are shares of the clock, so on Hard they come that many seconds sooner: the
+// same seconds spent win fewer stars.
+TEST_F(LevelEndTest, OnHardTheStarsFollowTheShorterClock) {
+    const struct {
+        int gameModel;
+        int stars;
+    } cases[] = {{1, 3}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gameModel);
+        Platform::Preferences::SetInt(PreferenceKeys::GameModel.name, c.gameModel);
+        Start(SinglePair);
+        const float easyLimit = 2 * 2 * 1.1f;
+        // 45 % of the Easy clock spent: 55 % of it left on Easy, 32.5 % of Hard's.
+        game().playTime = 0.45f * easyLimit;
+        game().UpdateGameElement();
+        game().ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
+        Step();
+        GamePopStatus* popup = EndPopup("WinPopup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->starObtained, c.stars);
+    }
+}
+
 // A full disk stands in for a record that nothing can replace.
 TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) {
     PlayerNotices::Install();
@@ -87,7 +112,23 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_THAT(log.Lines(),
                 ::testing::Contains(::testing::StartsWith("cannot store the result of level 1 (")));
     Step(2);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("resultNotSaved", "")));
+    const std::string notice = PlayerNotices::Text("resultNotSaved", "");
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(notice));
+    // Where toasts last seconds, this one stays, above where they come.
+    StepSeconds(5.0);
+    ASSERT_THAT(ToastTexts(), ::testing::Contains(notice));
+    Platform::GameObject* panel = nullptr;
+    for (Platform::GameObject* toast : Toasts()) {
+        if (ToastText(*toast) == notice) {
+            panel = &toast->transform().Find("Panel")->gameObject();
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Platform::RectTransform::Of(*panel).anchorMin.y, 1.0f);
+    // The player may close it; it is not shown again for the same wait.
+    panel->GetComponent<Platform::Button>()->onClick.Invoke();
+    StepSeconds(1.5);
+    EXPECT_THAT(ToastTexts(), ::testing::Not(::testing::Contains(notice)));
 
     // The result is not lost: the level map reads it, and it is stored once it can be.
     const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
@@ -95,7 +136,8 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_EQ(waiting->starObtained, 3);
     EXPECT_TRUE(GameDataManager::HasUnsavedResults());
     std::filesystem::remove_all(record);
-    EXPECT_TRUE(GameDataManager::StoreUnsavedResults());
+    StepSeconds(1.5);
+    EXPECT_FALSE(GameDataManager::HasUnsavedResults()) << "tried again without a change of scene";
     EXPECT_EQ(
         MapInfoRecord::Decode(Platform::Testing::TemporaryFolder::ReadAll(record), 1).starObtained,
         3);
@@ -104,6 +146,7 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
 TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     Start(SinglePair);
     const std::optional<MapInfo> before = GameDataManager::BaseMapInfoByLevels(1);
+    Platform::LogCapture log(Platform::LogLevel::Debug);
     StepSeconds(4.3);
     EXPECT_EQ(game().gameStatus, GameStatus::Normal);
     StepSeconds(0.2);
@@ -114,6 +157,8 @@ TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     EXPECT_EQ(popup->currentScore, 0);
     EXPECT_EQ(EndPopup("WinPopup"), nullptr);
     EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1), before);
+    EXPECT_TRUE(log.Contains("sound effect: tesselLose"));
+    EXPECT_FALSE(log.Contains("sound effect: tesselWin"));
 
     Tap(0, 0);
     EXPECT_FALSE(Cell(0, 0).selected) << "no taps once the level is over";
@@ -125,10 +170,13 @@ TEST_F(LevelEndTest, BoardClearedAsTheTimeRunsOutIsAWin) {
     game().playTime = game().targetPlayTime - 0.5f * Platform::FrameLoop::DefaultStep;
     Step();
     ASSERT_GE(game().playTime, game().targetPlayTime);
+    Platform::LogCapture log(Platform::LogLevel::Debug);
     game().ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
     StepSeconds(0.5);
     EXPECT_NE(EndPopup("WinPopup"), nullptr);
     EXPECT_EQ(EndPopup("LosePopup"), nullptr);
+    EXPECT_TRUE(log.Contains("sound effect: tesselWin"));
+    EXPECT_FALSE(log.Contains("sound effect: tesselLose"));
     EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1)->starObtained, 1);
 }
 
@@ -157,12 +205,14 @@ TEST_F(LevelEndTest, OpenPopupStandingStillDrawsNoNewFrame) {
     EXPECT_TRUE(renderer->DrawFrame());
     StepSeconds(2.0);
     EXPECT_TRUE(renderer->DrawFrame()) << "the timer ring moves while the level runs";
+    EXPECT_EQ(loop.NextStepIn(), std::optional<double>(0.0)) << "and its clock asks for steps";
 
     game().GamePause();
     StepSeconds(1.0);
     renderer->DrawFrame();
     Step();
     EXPECT_FALSE(renderer->DrawFrame());
+    EXPECT_EQ(loop.NextStepIn(), std::nullopt) << "nothing asks for a step";
     Platform::WorldPass::Uninstall();
 }
 
@@ -183,10 +233,10 @@ TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {
     EXPECT_EQ(game().currentScore, 0);
 }
 
-// A record that leads nowhere but to itself cannot be read, so its level cannot be opened (and
-// is not dealt over: it may hold progress).
+// A record whose every read fails, as on a failing disk, so its level cannot be opened (and is
+// not dealt over: it may hold progress).
 void MakeUnreadable(const std::string& record) {
-    std::filesystem::create_symlink(record, record);
+    std::filesystem::create_symlink("/proc/self/mem", record);
 }
 
 TEST_F(LevelEndTest, ANextLevelThatCannotBeOpenedKeepsThePlayerOnThePopupAndSaysWhy) {
@@ -203,7 +253,7 @@ TEST_F(LevelEndTest, ANextLevelThatCannotBeOpenedKeepsThePlayerOnThePopupAndSays
     EXPECT_EQ(game().gameLevels, 7);
     EXPECT_NE(EndPopup("WinPopup"), nullptr) << "the player stays where they were";
     EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name), 7);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "8")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "8")));
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 8 cannot be opened")));
     EXPECT_TRUE(std::filesystem::is_symlink(next)) << "left as it is";
 }
@@ -222,7 +272,7 @@ TEST_F(LevelEndTest, APlayScreenOnALevelThatCannotBeOpenedShowsNoBoardAndGoesBac
     ASSERT_TRUE(StepUntil(
         [] { return Platform::SceneManager::activeScene().name() == "LevelScene"; }, 3.0));
     Step(2);
-    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnavailable", "5")));
+    EXPECT_THAT(ToastTexts(), ::testing::Contains(PlayerNotices::Text("levelUnreadable", "5")));
     EXPECT_EQ(Platform::GameObject::Find("LosePopup"), nullptr) << "no instant loss";
 }
 

@@ -117,6 +117,25 @@ TEST_F(AdPacing, InterstitialsKeepTheirOwnIntervalWithOneLogLine) {
     EXPECT_TRUE(GameData::CanShowRewardAds("0")) << "the reward mark is its own";
 }
 
+// No limit from the host is the desktop's normal case and no fault; a limit that came and
+// cannot be read is one.
+TEST_F(AdPacing, OnlyALimitThatCameMalformedIsWarnedOf) {
+    const struct {
+        std::optional<std::string> limit;
+        bool warned;
+    } cases[] = {{std::nullopt, false}, {"", false}, {"60s", true}};
+    for (const auto& c : cases) {
+        Testing::GameFolders fresh;
+        Store("Interstitialadslimit-game", c.limit);
+        Preferences::SetString("Interstitialads-show", std::to_string(Now - 1'000));
+        Platform::LogCapture warnings(Platform::LogLevel::Warning);
+        Platform::LogCapture info(Platform::LogLevel::Info);
+        EXPECT_TRUE(GameData::CanShowInterstitailAds());
+        EXPECT_EQ(warnings.Lines().size(), c.warned ? 1u : 0u) << c.limit.value_or("(none)");
+        EXPECT_EQ(info.Lines().size(), 1u) << "the line is kept in the log either way";
+    }
+}
+
 TEST_F(AdPacing, LimitsAreStoredAsTheyCameAndReadAsWholeNumbers) {
     GameData::UpdateRewardlimit("60");
     GameData::UpdateInterstitialadslimit(" 30");

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "Games/Common/AdsManager.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
@@ -136,6 +137,34 @@ TEST_F(GameExchangeTest, TheWatchButtonFailsWithoutAnAdsManager) {
     EXPECT_EQ(lines[0], "Brambly Show Reward Ads:GamePropBomb");
     EXPECT_NE(lines[1].find("no AdsManager"), std::string::npos) << lines[1];
     EXPECT_EQ(GameObject::Find("GameExchange"), &exchange->gameObject());
+}
+
+TEST_F(GameExchangeTest, WhileARequestOrItsAdIsUnderWayTheWatchButtonDoesNothing) {
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    GameExchange* exchange = Show(GamePropBomb);
+    Platform::Button& watch =
+        *exchange->transform().Find("Watch")->gameObject().GetComponent<Platform::Button>();
+    const auto posts = [&] { return host.host->CallsOf("marsHttpPost"); };
+    const auto answer = [&](const char* reply) {
+        ScriptedHost::Callback(posts().back())->onSuccess(reply);
+    };
+    watch.onClick.Invoke();
+    watch.onClick.Invoke();
+    EXPECT_EQ(posts().size(), 1u) << "a double tap asked twice";
+    answer(R"({"response": {"showads": 0, "msg": "later"}})");
+    watch.onClick.Invoke();
+    EXPECT_EQ(posts().size(), 1u) << "asked again before the refusal reached the frame loop";
+    Step();
+    watch.onClick.Invoke();
+    ASSERT_EQ(posts().size(), 2u) << "a refused request kept the button from asking again";
+    // This host has no ad to play: it says so on the frame loop.
+    answer(R"({"response": {"showads": 1, "msg": ""}})");
+    watch.onClick.Invoke();
+    EXPECT_EQ(host.host->CallsOf("showRewardAds").size(), 1u);
+    EXPECT_EQ(posts().size(), 2u) << "asked again while the ad was under way";
+    Step();
+    watch.onClick.Invoke();
+    EXPECT_EQ(posts().size(), 3u);
 }
 
 }  // namespace

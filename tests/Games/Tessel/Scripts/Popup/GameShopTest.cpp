@@ -73,11 +73,11 @@ TEST_F(GameShopTest, EachRewardButtonClosesTheShopAndOffersItsTool) {
     };
     for (const Case& c :
          {Case{"VideoOffer/RefreshMap/Button", "Ads.........Show Reward RefreshMap",
-               GameExchange::RefreshMapNotice},
+               "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!"},
           Case{"VideoOffer/AutoConnect/Button", "Ads.........Show Reward AutoConnect",
-               GameExchange::AutoConnectNotice},
+               "<#a82ba4><b>观看广告<b></color>兑换一次道具自动消除!"},
           Case{"VideoOffer/UseBomb/Button", "Ads.........Show Reward UseBom",
-               GameExchange::BombNotice}}) {
+               "<#a82ba4><b>观看广告<b></color>兑换一次道具炸弹消除!"}}) {
         GameShop& shop = Show<GameShop>(GameShop::TemplateName);
         Platform::LogCapture log(Platform::LogLevel::Info);
         Click(shop.gameObject(), c.button);

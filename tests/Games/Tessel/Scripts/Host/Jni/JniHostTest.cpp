@@ -195,8 +195,21 @@ TEST_F(JniHostTest, TextsKeepEveryCharacterBothWays) {
         host->SetClipboardText(text);
         EXPECT_EQ(host->Call<std::string>("clipboardText", {}), text);
     }
-    host->SetClipboardText("broken \xff end");
-    EXPECT_EQ(host->Call<std::string>("clipboardText", {}), "broken \xEF\xBF\xBD end");
+    // What is no character comes back as U+FFFD for each byte, never as a lone surrogate.
+    const std::string replaced = "\xEF\xBF\xBD";
+    const struct {
+        std::string sent;
+        std::string back;
+    } broken[] = {
+        {"broken \xff end", "broken " + replaced + " end"},
+        {"\xf4\x90\x80\x80", replaced + replaced + replaced + replaced},  // past U+10FFFF
+        {"\xed\xa0\x80", replaced + replaced + replaced},                 // a surrogate
+        {"\xc0\xaf", replaced + replaced},                                // an overlong "/"
+    };
+    for (const auto& c : broken) {
+        host->SetClipboardText(c.sent);
+        EXPECT_EQ(host->Call<std::string>("clipboardText", {}), c.back);
+    }
 }
 
 }  // namespace

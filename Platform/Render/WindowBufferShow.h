@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "Platform/Render/Damage.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace Platform {
+
+// Shows parts of a window's back buffer without swapping it, so the buffer goes on holding the
+// frame on show and the next frame is drawn over it where it changed. Only where the backend
+// can: SDL's software renderer, which draws into the window's own surface, and a GL rasteriser
+// running on the CPU behind GLX_MESA_copy_sub_buffer. A GPU pays next to nothing for copying a
+// whole kept frame and keeps its vsync, so it is left to the kept texture.
+class WindowBufferShow {
+public:
+    // None when the backend of this window cannot show part of its buffer.
+    static std::unique_ptr<WindowBufferShow> For(SDL_Window* window, SDL_Renderer* backend);
+    virtual ~WindowBufferShow() = default;
+
+    // Shows the rectangles (output pixels from the top left) as the buffer holds them, once
+    // what was drawn into it is done.
+    virtual void Show(std::span<const PixelRect> rects) = 0;
+};
+
+}  // namespace Platform
