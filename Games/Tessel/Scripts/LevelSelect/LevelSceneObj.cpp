@@ -11,6 +11,7 @@
 #include "Games/Tessel/Scripts/LevelSelect/GameLevelButton.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelMapTable.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
@@ -97,6 +98,7 @@ Platform::GameObject* LevelSceneObj::BuildLevelMap() {
     if (!viewportGameObj) {
         throw std::runtime_error("the level map has no viewportGameObj");
     }
+    const ViewMetrics view = RunningView();
     Platform::GameObject* highestOpen = nullptr;
     bool nextLevelOpen = true;
     for (int segment = 1; segment <= LevelMapTable::SegmentCount; ++segment) {
@@ -117,7 +119,7 @@ Platform::GameObject* LevelSceneObj::BuildLevelMap() {
             if (levelButton == nullptr) {
                 throw std::runtime_error(std::string(ButtonTemplate) + " has no GameLevelButton");
             }
-            const std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(level);
+            const std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(level, view);
             const int stars = record ? record->starObtained : 0;
             const std::string& head = tables.heads[static_cast<std::size_t>(slot - 1)];
             const std::string& colour = tables.colours[static_cast<std::size_t>(slot - 1)];

@@ -20,6 +20,7 @@
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Games/Tessel/Scripts/Scene/StageOpening.h"
 #include "Platform/App/Application.h"
 #include "Platform/Assets/FileError.h"
@@ -29,7 +30,6 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
-#include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
@@ -107,18 +107,9 @@ Platform::Rect GameSceneManager::GetWorldRect(Platform::RectTransform& rectTrans
 }
 
 void GameSceneManager::Awake() {
-    // The board geometry reads the live camera and screen at every call.
-    GameDataManager::SetViewSource([] {
-        ViewMetrics view;
-        if (auto* cameraObject = Platform::GameObject::Find("MainCamera")) {
-            if (auto* camera = cameraObject->GetComponent<Platform::Camera>()) {
-                view.orthographicSize = camera->orthographicSize;
-            }
-        }
-        view.screenWidth = Platform::Screen::width();
-        view.screenHeight = Platform::Screen::height();
-        return view;
-    });
+    Platform::GameObject* cameraObject = Platform::GameObject::Find("MainCamera");
+    view_ = RunningView(cameraObject != nullptr ? cameraObject->GetComponent<Platform::Camera>()
+                                                : nullptr);
 
     marginTop = GetWorldRect(Platform::RectTransform::Of(*topBar)).y;
     const Platform::Rect tools = GetWorldRect(Platform::RectTransform::Of(*bottomBar));
@@ -158,10 +149,10 @@ void GameSceneManager::InitGameData() {
     Platform::Preferences::SetInt(PreferenceKeys::GameSuspendNum.name, 1);
     Platform::Log::Info("当前关卡:" + std::to_string(gameLevels));
 
-    mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
+    mapInfo = GameDataManager::PlayableMapInfo(gameLevels, view_);
     levelUnavailable_ = false;
     board = Board(GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
-                                                           marginTop, marginBottom));
+                                                           marginTop, marginBottom, view_));
     BuildTiles();
     preSelectedBlock = nullptr;
 

@@ -11,6 +11,7 @@
 #include "Games/Tessel/Scripts/Board/Board.h"
 #include "Games/Tessel/Scripts/Board/GamePropStatus.h"
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
+#include "Games/Tessel/Scripts/Level/ViewMetrics.h"
 #include "Games/Tessel/Scripts/Play/BlockTile.h"
 #include "Games/Tessel/Scripts/Play/GameStatus.h"
 #include "Games/Tessel/Scripts/Popup/ScreenBehindPopup.h"
@@ -224,6 +225,8 @@ private:
 
     // One per cell of board, same rows and columns.
     std::vector<std::vector<BlockTile>> tiles_;
+    // The view the board is shown in, taken as the scene wakes: camera and screen keep their size.
+    ViewMetrics view_;
     bool levelUnavailable_ = false;
     std::optional<GridPoint> cursor_;
     Platform::TweenHandle shufflePulse_;

@@ -11,6 +11,7 @@
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Render/Renderer.h"
@@ -67,7 +68,8 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
         EXPECT_EQ(popup->starObtained, band.stars);
         EXPECT_EQ(popup->currentScore, 200);
         EXPECT_EQ(popup->transform().parent()->gameObject().name, "PopupCanvas");
-        const std::optional<MapInfo> stored = GameDataManager::BaseMapInfoByLevels(1);
+        const std::optional<MapInfo> stored =
+            GameDataManager::BaseMapInfoByLevels(1, RunningView());
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->starObtained, band.stars);
         EXPECT_EQ(stored->scoreObtained, 200);
@@ -131,7 +133,7 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_THAT(ToastTexts(), ::testing::Not(::testing::Contains(notice)));
 
     // The result is not lost: the level map reads it, and it is stored once it can be.
-    const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
+    const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1, RunningView());
     ASSERT_TRUE(waiting.has_value());
     EXPECT_EQ(waiting->starObtained, 3);
     EXPECT_TRUE(GameDataManager::HasUnsavedResults());
@@ -145,7 +147,7 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
 
 TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     Start(SinglePair);
-    const std::optional<MapInfo> before = GameDataManager::BaseMapInfoByLevels(1);
+    const std::optional<MapInfo> before = GameDataManager::BaseMapInfoByLevels(1, RunningView());
     Platform::LogCapture log(Platform::LogLevel::Debug);
     StepSeconds(4.3);
     EXPECT_EQ(game().gameStatus, GameStatus::Normal);
@@ -156,7 +158,7 @@ TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     EXPECT_FALSE(popup->showStarAchievement);
     EXPECT_EQ(popup->currentScore, 0);
     EXPECT_EQ(EndPopup("WinPopup"), nullptr);
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1), before);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1, RunningView()), before);
     EXPECT_TRUE(log.Contains("sound effect: tesselLose"));
     EXPECT_FALSE(log.Contains("sound effect: tesselWin"));
 
@@ -177,7 +179,7 @@ TEST_F(LevelEndTest, BoardClearedAsTheTimeRunsOutIsAWin) {
     EXPECT_EQ(EndPopup("LosePopup"), nullptr);
     EXPECT_TRUE(log.Contains("sound effect: tesselWin"));
     EXPECT_FALSE(log.Contains("sound effect: tesselLose"));
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1)->starObtained, 1);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1, RunningView())->starObtained, 1);
 }
 
 TEST_F(LevelEndTest, PauseStopsTheTimeUntilItsPopupCloses) {
