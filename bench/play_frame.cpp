@@ -72,7 +72,7 @@ void BM_PlayFrameUpdate(benchmark::State& state) {
     for (auto _ : state) {
         screen.Frame();
     }
-    state.counters["tiles"] = screen.game()->board.FilledCount();
+    state.counters["tiles"] = screen.game()->session.board().FilledCount();
 }
 BENCHMARK(BM_PlayFrameUpdate)
     ->Unit(benchmark::kMicrosecond)

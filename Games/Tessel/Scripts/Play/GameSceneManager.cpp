@@ -150,7 +150,6 @@ void GameSceneManager::Awake() {
 }
 
 void GameSceneManager::InitGameData() {
-    gamePropStatus = GamePropNone;
     Platform::Time::SetTimeScale(1.0f);
     const int stored = Platform::Preferences::GetInt(
         PreferenceKeys::CurrentGameLevel.name, PreferenceKeys::CurrentGameLevel.absentDefault);
@@ -160,10 +159,11 @@ void GameSceneManager::InitGameData() {
 
     mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
     levelUnavailable_ = false;
-    board = Board(GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
-                                                           marginTop, marginBottom));
+    session = PlaySession(Board(GameDataManager::BlockInfoListByBaseInfo(
+        mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom)));
     BuildTiles();
     preSelectedBlock = nullptr;
+    pairsToShow_ = 0;
 
     const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
     targetPlayTime = LevelClock::TimeLimitSeconds(
@@ -183,8 +183,9 @@ void GameSceneManager::LevelUnavailable(const std::exception& reason) {
 
 void GameSceneManager::BuildTiles() {
     tiles_.clear();
-    tiles_.reserve(board.m_blockInfoList.size());
-    for (std::vector<BlockInfo>& row : board.m_blockInfoList) {
+    std::vector<std::vector<BlockInfo>>& rows = session.board().m_blockInfoList;
+    tiles_.reserve(rows.size());
+    for (std::vector<BlockInfo>& row : rows) {
         std::vector<BlockTile>& tileRow = tiles_.emplace_back();
         tileRow.reserve(row.size());
         for (BlockInfo& cell : row) {
@@ -341,7 +342,7 @@ void GameSceneManager::CheckGameStatus() {
     if (gameStatus != GameStatus::Normal) {
         return;
     }
-    if (board.RemovedCount() > 0 && board.FilledCount() == 0) {
+    if (pairsToShow_ == 0 && session.board().IsCleared()) {
         gameStatus = GameStatus::Popup;
         GameWin();
     } else if (targetPlayTime <= playTime) {
@@ -351,7 +352,7 @@ void GameSceneManager::CheckGameStatus() {
 }
 
 void GameSceneManager::GameWin() {
-    mapInfo.scoreObtained = currentScore;
+    mapInfo.scoreObtained = session.score();
     const Platform::Image* ring = progressAnimationBar.get();
     const float timeLeft =
         ring != nullptr
@@ -370,12 +371,17 @@ void GameSceneManager::GameWin() {
 }
 
 void GameSceneManager::GameLose() {
-    ShowEndOfLevelPopup(loseTemplateObject, false, currentScore, 0);
+    ShowEndOfLevelPopup(loseTemplateObject, false, session.score(), 0);
 }
 
 void GameSceneManager::ShowWinPopup(std::int32_t score, std::int32_t stars) {
     gameStatus = GameStatus::Popup;
     ShowEndOfLevelPopup(winTemplateObject, true, score, stars);
+}
+
+void GameSceneManager::ShowLosePopup(std::int32_t score) {
+    gameStatus = GameStatus::Popup;
+    ShowEndOfLevelPopup(loseTemplateObject, false, score, 0);
 }
 
 void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
@@ -424,7 +430,7 @@ void GameSceneManager::PopupClosed() {
 void GameSceneManager::UpdateGameUI() {
     if (Platform::GameObject* counter = removeNumLabelObject.get()) {
         if (auto* label = counter->GetComponent<Platform::Text>()) {
-            label->text = std::to_string(board.RemovedCount());
+            label->text = std::to_string(session.board().RemovedCount());
         }
     }
     UpdateBottomToolsBar(refreshBtnObject.get(), GameData::RefreshMapNum());
@@ -438,7 +444,7 @@ void GameSceneManager::UpdateGameUI() {
         }
     };
     show(levelLabel.get(), "hudLevel", gameLevels);
-    show(scoreLabel.get(), "hudScore", currentScore);
+    show(scoreLabel.get(), "hudScore", session.score());
 }
 
 void GameSceneManager::UpdateHeaderCounts() {
@@ -446,7 +452,7 @@ void GameSceneManager::UpdateHeaderCounts() {
     const std::array<Platform::Image*, 4> images = HeaderImages();
     for (std::size_t k = 0; k < headerKinds_.size() && k < counts.size(); ++k) {
         int left = 0;
-        for (const std::vector<BlockInfo>& row : board.m_blockInfoList) {
+        for (const std::vector<BlockInfo>& row : session.board().m_blockInfoList) {
             left +=
                 static_cast<int>(std::count_if(row.begin(), row.end(), [&](const BlockInfo& cell) {
                     return cell.blockType == BlockType_Fill &&

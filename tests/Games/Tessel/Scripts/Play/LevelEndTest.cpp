@@ -229,8 +229,8 @@ TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {
     }));
     EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name), 8);
     PlayThroughOpening();
-    EXPECT_EQ(game().board.FilledCount(), 24);
-    EXPECT_EQ(game().currentScore, 0);
+    EXPECT_EQ(game().session.board().FilledCount(), 24);
+    EXPECT_EQ(game().session.score(), 0);
 }
 
 // A record whose every read fails, as on a failing disk, so its level cannot be opened (and is
@@ -267,7 +267,7 @@ TEST_F(LevelEndTest, APlayScreenOnALevelThatCannotBeOpenedShowsNoBoardAndGoesBac
     Step();
     GameSceneManager& scene = game();
     EXPECT_FALSE(scene.levelOpened());
-    EXPECT_EQ(scene.board.FilledCount(), 0);
+    EXPECT_EQ(scene.session.board().FilledCount(), 0);
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 5 cannot be opened")));
     ASSERT_TRUE(StepUntil(
         [] { return Platform::SceneManager::activeScene().name() == "LevelScene"; }, 3.0));
