@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Games/Tessel/Scripts/Board/Board.h"
 #include "Games/Tessel/Scripts/Board/GamePropStatus.h"
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
 #include "Games/Tessel/Scripts/Level/PlaySession.h"

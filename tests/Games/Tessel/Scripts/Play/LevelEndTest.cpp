@@ -180,6 +180,22 @@ TEST_F(LevelEndTest, BoardClearedAsTheTimeRunsOutIsAWin) {
     EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1)->starObtained, 1);
 }
 
+// The last tap decides the win at once, but the player sees the pair go before the popup.
+TEST_F(LevelEndTest, TheWinWaitsUntilTheLastPairHasBeenShownGoing) {
+    Start(SinglePair);
+    Platform::LogCapture log(Platform::LogLevel::Debug);
+    Tap(0, 0);
+    Squeeze();
+    Tap(1, 0);
+    ASSERT_TRUE(game().session.board().IsCleared());
+    StepSeconds(0.3);
+    EXPECT_EQ(EndPopup("WinPopup"), nullptr);
+    EXPECT_EQ(game().gameStatus, GameStatus::Normal);
+    ASSERT_TRUE(StepUntil([] { return EndPopup("WinPopup") != nullptr; }));
+    EXPECT_TRUE(log.Contains("sound effect: tesselDeleteicon"));
+    EXPECT_EQ(CountObjects("lineAnimation"), 1);
+}
+
 TEST_F(LevelEndTest, PauseStopsTheTimeUntilItsPopupCloses) {
     Start(MixedBoard);
     Press("Canvas/TopBar/PauseBtn");
