@@ -55,7 +55,7 @@ public:
     }
     // One frame of play; the clock is held back so the level never runs out of time.
     void Frame() {
-        game()->playTime = 0.0f;
+        game()->session.SetElapsed(0.0f);
         loop.Step(FrameLoop::DefaultStep);
     }
 

@@ -1,8 +1,13 @@
 #include "Games/Tessel/Scripts/Level/PlaySession.h"
 
+#include <string>
 #include <utility>
 
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Platform/Assets/FileError.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Base/Math.h"
 
 namespace TesselGame {
 namespace {
@@ -23,7 +28,52 @@ ToolChange Spent(BlockInfo* dropped) {
 
 }  // namespace
 
-PlaySession::PlaySession(Board board) : board_(std::move(board)) {}
+PlaySession::PlaySession(Board board, float timeLimitSeconds, MapInfo record)
+    : board_(std::move(board)), timeLimit_(timeLimitSeconds), record_(std::move(record)) {}
+
+float PlaySession::TimeLeftShare() const {
+    return timeLimit_ > 0.0f ? Platform::Clamp01((timeLimit_ - elapsed_) / timeLimit_) : 0.0f;
+}
+
+void PlaySession::Advance(float seconds) {
+    if (!end_) {
+        elapsed_ += seconds;
+    }
+}
+
+std::int32_t PlaySession::StarsForTimeLeft(float share) {
+    if (share >= 0.4f) {
+        return 3;
+    }
+    return share >= 0.25f ? 2 : 1;
+}
+
+std::optional<LevelEnd> PlaySession::CheckEnd(bool removalsShown) {
+    if (end_) {
+        return std::nullopt;
+    }
+    if (removalsShown && board_.IsCleared()) {
+        end_ = LevelEnd{true, score_, StarsForTimeLeft(TimeLeftShare())};
+        StoreWin();
+    } else if (timeLimit_ <= elapsed_) {
+        end_ = LevelEnd{false, score_, 0};
+    }
+    return end_;
+}
+
+void PlaySession::StoreWin() {
+    record_.scoreObtained = end_->score;
+    record_.starObtained = end_->stars;
+    try {
+        GameDataManager::UpdateMapInfo(record_);
+    } catch (const Platform::FileError& error) {
+        // The player still sees the win, and the result waits to be stored at the next chance.
+        // PlayerNotices keeps telling the player until it is stored.
+        Platform::Log::Error("cannot store the result of level " +
+                             std::to_string(record_.gameLevels) + " (" + error.what() +
+                             "); it is kept and stored at the next chance");
+    }
+}
 
 TapChange PlaySession::Tap(GridPoint cell) {
     BlockInfo* tapped = board_.cellAt(cell);
@@ -31,7 +81,7 @@ TapChange PlaySession::Tap(GridPoint cell) {
 }
 
 TapChange PlaySession::Tap(BlockInfo& cell) {
-    if (cell.blockType != BlockType_Fill) {
+    if (end_ || cell.blockType != BlockType_Fill) {
         return {};
     }
     if (armedTool_ == GamePropBomb) {

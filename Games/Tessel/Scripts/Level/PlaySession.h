@@ -9,6 +9,7 @@
 #include "Games/Tessel/Scripts/Board/GamePropStatus.h"
 #include "Games/Tessel/Scripts/Board/GridPoint.h"
 #include "Games/Tessel/Scripts/Board/JoinablePair.h"
+#include "Games/Tessel/Scripts/Level/MapInfo.h"
 
 namespace TesselGame {
 
@@ -54,13 +55,22 @@ struct ToolChange {
     std::int32_t points = 0;
 };
 
-// One level in play, without a screen: the live board, the selection, the armed tool and the
-// score. A tap goes in and the whole change comes out at once; the screen then takes its time to
-// show it. The tools spend the player's stored counts.
+// How a level ended.
+struct LevelEnd {
+    bool won = false;
+    std::int32_t score = 0;
+    // 1 to 3 for a win, 0 for a loss.
+    std::int32_t stars = 0;
+};
+
+// One level in play, without a screen: the live board, the selection, the armed tool, the score,
+// the clock and the end. A tap goes in and the whole change comes out at once; the screen then
+// takes its time to show it. The tools spend the player's stored counts, and a win is stored in
+// the level's record.
 class PlaySession {
 public:
     PlaySession() = default;
-    explicit PlaySession(Board board);
+    PlaySession(Board board, float timeLimitSeconds, MapInfo record);
 
     Board& board() { return board_; }
     const Board& board() const { return board_; }
@@ -68,7 +78,26 @@ public:
     BlockInfo* selection() const { return selection_; }
     GamePropStatus armedTool() const { return armedTool_; }
     std::int32_t score() const { return score_; }
+    float timeLimit() const { return timeLimit_; }
+    float elapsed() const { return elapsed_; }
+    // The share of the time limit still left, 0 to 1: what the timer ring shows.
+    float TimeLeftShare() const;
+    // Empty while the level lasts.
+    const std::optional<LevelEnd>& end() const { return end_; }
+    // The record the level was dealt from; after a win, with its score and stars.
+    const MapInfo& record() const { return record_; }
 
+    // The clock runs only while the level lasts, and only when the screen counts play time.
+    void Advance(float seconds);
+    // The clock set from outside: a test's or a benchmark's chosen moment of the level.
+    void SetElapsed(float seconds) { elapsed_ = seconds; }
+    // Ends the level when its end has come and answers it, once: a win when the board is cleared
+    // and the player has seen the last removal (removalsShown), otherwise a loss when the time
+    // is up. The stars of a win are shares of the time left: 3 from 40 %, 2 from 25 %, else 1.
+    std::optional<LevelEnd> CheckEnd(bool removalsShown);
+    static std::int32_t StarsForTimeLeft(float share);
+
+    // After the end every tap is Ignored.
     TapChange Tap(GridPoint cell);
     TapChange Tap(BlockInfo& cell);
 
@@ -85,11 +114,16 @@ private:
     TapChange Bomb(BlockInfo& tapped);
     BlockInfo* DropSelection();
     void Select(BlockInfo* cell);
+    void StoreWin();
 
     Board board_;
     BlockInfo* selection_ = nullptr;
     GamePropStatus armedTool_ = GamePropNone;
     std::int32_t score_ = 0;
+    float timeLimit_ = 0.0f;
+    float elapsed_ = 0.0f;
+    MapInfo record_;
+    std::optional<LevelEnd> end_;
 };
 
 }  // namespace TesselGame

@@ -62,10 +62,11 @@ void Autoplay::Hook(GameSceneManager& scene) {
             return;
         }
         player->done_ = true;
-        const int stars = won ? screen->mapInfo.starObtained : 0;
+        const std::optional<LevelEnd>& end = screen->session.end();
+        const int stars = won && end ? end->stars : 0;
         if (player->report) {
             player->report(ResultLine(screen->gameLevels, won, screen->session.score(), stars,
-                                      screen->playTime));
+                                      screen->session.elapsed()));
         }
     };
 }

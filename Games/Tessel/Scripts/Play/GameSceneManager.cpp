@@ -22,7 +22,6 @@
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Games/Tessel/Scripts/Scene/StageOpening.h"
 #include "Platform/App/Application.h"
-#include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/FrameLoop.h"
@@ -46,14 +45,6 @@ namespace {
 constexpr const char* CaptionColor = "FFFFFF";
 constexpr const char* ValueColor = "F6FF9C";
 constexpr const char* LevelMapScene = "LevelScene";
-
-// The stars of a win from the share of time left on the ring.
-std::int32_t StarsForTimeLeft(float fill) {
-    if (fill >= 0.4f) {
-        return 3;
-    }
-    return fill >= 0.25f ? 2 : 1;
-}
 
 // A localized text, or nothing when the lookup fails (logged): a broken language file must not
 // keep the level from starting.
@@ -159,16 +150,16 @@ void GameSceneManager::InitGameData() {
 
     mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
     levelUnavailable_ = false;
+    const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
+    const float timeLimit = LevelClock::TimeLimitSeconds(
+        filled, LevelClock::DifficultyOf(Platform::Preferences::GetInt(
+                    PreferenceKeys::GameModel.name, PreferenceKeys::GameModel.absentDefault)));
     session = PlaySession(Board(GameDataManager::BlockInfoListByBaseInfo(
-        mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom)));
+                              mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom)),
+                          timeLimit, mapInfo);
     BuildTiles();
     preSelectedBlock = nullptr;
     pairsToShow_ = 0;
-
-    const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
-    targetPlayTime = LevelClock::TimeLimitSeconds(
-        filled, LevelClock::DifficultyOf(Platform::Preferences::GetInt(
-                    PreferenceKeys::GameModel.name, PreferenceKeys::GameModel.absentDefault)));
     ShowHeaderSlots();
 }
 
@@ -322,7 +313,7 @@ void GameSceneManager::Update() {
     if (gameStatus != GameStatus::Normal) {
         return;
     }
-    playTime += Platform::Time::deltaTime();
+    session.Advance(Platform::Time::deltaTime());
     // The clock runs on whether or not its ring moved visibly.
     Platform::FrameLoop::StepWithin();
     UpdateGameElement();
@@ -332,9 +323,7 @@ void GameSceneManager::Update() {
 
 void GameSceneManager::UpdateGameElement() {
     if (Platform::Image* ring = progressAnimationBar.get()) {
-        ring->fillAmount = targetPlayTime > 0.0f
-                               ? Platform::Clamp01((targetPlayTime - playTime) / targetPlayTime)
-                               : 0.0f;
+        ring->fillAmount = session.TimeLeftShare();
     }
 }
 
@@ -342,32 +331,21 @@ void GameSceneManager::CheckGameStatus() {
     if (gameStatus != GameStatus::Normal) {
         return;
     }
-    if (pairsToShow_ == 0 && session.board().IsCleared()) {
-        gameStatus = GameStatus::Popup;
+    const std::optional<LevelEnd> end = session.CheckEnd(pairsToShow_ == 0);
+    if (!end) {
+        return;
+    }
+    gameStatus = GameStatus::Popup;
+    if (end->won) {
         GameWin();
-    } else if (targetPlayTime <= playTime) {
-        gameStatus = GameStatus::Popup;
+    } else {
         GameLose();
     }
 }
 
 void GameSceneManager::GameWin() {
-    mapInfo.scoreObtained = session.score();
-    const Platform::Image* ring = progressAnimationBar.get();
-    const float timeLeft =
-        ring != nullptr
-            ? ring->fillAmount
-            : (targetPlayTime > 0.0f ? (targetPlayTime - playTime) / targetPlayTime : 0.0f);
-    mapInfo.starObtained = StarsForTimeLeft(timeLeft);
-    try {
-        GameDataManager::UpdateMapInfo(mapInfo);
-    } catch (const Platform::FileError& error) {
-        // The player still sees the win, and the result waits to be stored at the next chance.
-        // PlayerNotices keeps telling the player until it is stored.
-        Platform::Log::Error("cannot store the result of level " + std::to_string(gameLevels) +
-                             " (" + error.what() + "); it is kept and stored at the next chance");
-    }
-    ShowEndOfLevelPopup(winTemplateObject, true, mapInfo.scoreObtained, mapInfo.starObtained);
+    const std::optional<LevelEnd>& end = session.end();
+    ShowEndOfLevelPopup(winTemplateObject, true, session.score(), end ? end->stars : 0);
 }
 
 void GameSceneManager::GameLose() {

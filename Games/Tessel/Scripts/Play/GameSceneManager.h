@@ -87,14 +87,12 @@ public:
     Platform::ObjectRef<Platform::GameObject> topBar;
 
     // --- Play ---
-    // The level's rules: the live board, the selection, the armed tool and the score.
+    // The level's rules: the live board, the selection, the armed tool, the score and the clock,
+    // which counts only in Normal.
     PlaySession session;
     // The timer ring, found as "CircleBarAnimation" when the board is shown.
     Platform::ObjectRef<Platform::Image> progressAnimationBar;
     std::int32_t gameLevels = 1;
-    float targetPlayTime = 0.0f;
-    // Counted only in Normal.
-    float playTime = 0.0f;
     // The selection as the screen shows it: the session's selection once its squeeze has ended;
     // null while nothing selected is shown.
     BlockInfo* preSelectedBlock = nullptr;
@@ -102,6 +100,7 @@ public:
     float marginTop = 0.0f;
     float marginBottom = 0.0f;
     GameStatus gameStatus = GameStatus::Normal;
+    // The level as dealt, for the board's geometry and the header; the session stores the result.
     MapInfo mapInfo;
     Platform::TemplateRef explosionObject;
 
@@ -133,6 +132,7 @@ public:
     // Greys a tool button out at a count of 0 or less and shows max(showNum, 0).
     static void UpdateBottomToolsBar(Platform::GameObject* toolsGameObect, int showNum);
     void ShowExchangeView(GamePropStatus type);
+    // The popups of the session's end.
     void GameWin();
     void GameLose();
     // Open the win or loss popup with these figures and store nothing: a screenshot's popups.

@@ -1,6 +1,7 @@
 #include "Games/Tessel/Scripts/Level/PlaySession.h"
 
 #include "Games/Tessel/Scripts/Board/BoardBuilder.h"
+#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Level/GameFolders.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
@@ -49,7 +50,7 @@ TEST_F(PlaySessionTest, ALevelIsWonByTappingEveryJoinablePairInTurn) {
     };
     for (const auto& rows : boards) {
         SCOPED_TRACE(rows.front());
-        PlaySession session(MakeBoard(rows));
+        PlaySession session(MakeBoard(rows), 60.0f, {});
         const std::int32_t tiles = session.board().FilledCount();
         while (std::optional<JoinablePair> pair = session.board().FindFirstJoinablePair()) {
             const GridPoint first = pair->first->blockIndex;
@@ -110,7 +111,7 @@ TEST_F(PlaySessionTest, EachTapIsDecidedAgainstTheSelectionAtThatTap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlaySession session(MakeBoard(c.rows));
+        PlaySession session(MakeBoard(c.rows), 60.0f, {});
         TapChange change;
         for (GridPoint tap : c.taps) {
             change = session.Tap(tap);
@@ -136,7 +137,7 @@ TEST_F(PlaySessionTest, EachTapIsDecidedAgainstTheSelectionAtThatTap) {
 
 TEST_F(PlaySessionTest, UsedUpToolsChangeNothing) {
     SetTools(0, 0, 0);
-    PlaySession session(MakeBoard({"AB", "BA"}));
+    PlaySession session(MakeBoard({"AB", "BA"}), 60.0f, {});
     session.Tap(GridPoint{0, 0});
     const std::vector<std::string> before = Kinds(session.board());
     for (ToolChange change : {session.Shuffle(), session.AutoConnect(), session.ArmBomb()}) {
@@ -150,7 +151,7 @@ TEST_F(PlaySessionTest, UsedUpToolsChangeNothing) {
 
 TEST_F(PlaySessionTest, ShuffleSpendsOneDropsTheSelectionAndKeepsTheAnimals) {
     SetTools(2, 0, 0);
-    PlaySession session(MakeBoard({"ABC.", "CBA*"}));
+    PlaySession session(MakeBoard({"ABC.", "CBA*"}), 60.0f, {});
     session.Tap(GridPoint{1, 0});
     std::vector<std::string> before = Kinds(session.board());
 
@@ -170,7 +171,7 @@ TEST_F(PlaySessionTest, ShuffleSpendsOneDropsTheSelectionAndKeepsTheAnimals) {
 
 TEST_F(PlaySessionTest, AutoConnectRemovesTheFirstPairOrIsSpentOnADeadBoard) {
     SetTools(0, 2, 0);
-    PlaySession session(MakeBoard({"AB.A", "CD.C"}));
+    PlaySession session(MakeBoard({"AB.A", "CD.C"}), 60.0f, {});
     session.Tap(GridPoint{1, 0});
 
     ToolChange change = session.AutoConnect();
@@ -183,7 +184,7 @@ TEST_F(PlaySessionTest, AutoConnectRemovesTheFirstPairOrIsSpentOnADeadBoard) {
     EXPECT_EQ(session.score(), Board::kPairScore);
 
     // Tiles set corner to corner on a square of four never join.
-    PlaySession dead(MakeBoard({"AB", "BA"}));
+    PlaySession dead(MakeBoard({"AB", "BA"}), 60.0f, {});
     change = dead.AutoConnect();
     EXPECT_TRUE(change.available);
     EXPECT_FALSE(change.pair);
@@ -193,7 +194,7 @@ TEST_F(PlaySessionTest, AutoConnectRemovesTheFirstPairOrIsSpentOnADeadBoard) {
 
 TEST_F(PlaySessionTest, ArmedBombTakesEveryTileOfTheTappedAnimalAndIsSpentOnlyThen) {
     SetTools(0, 0, 1);
-    PlaySession session(MakeBoard({"ABA", "BAB"}));
+    PlaySession session(MakeBoard({"ABA", "BAB"}), 60.0f, {});
     session.Tap(GridPoint{1, 0});
 
     const ToolChange armed = session.ArmBomb();
@@ -216,6 +217,64 @@ TEST_F(PlaySessionTest, ArmedBombTakesEveryTileOfTheTappedAnimalAndIsSpentOnlyTh
     EXPECT_EQ(session.armedTool(), GamePropNone);
     EXPECT_EQ(GameData::UseBombNum(), 0);
     EXPECT_EQ(session.Tap(GridPoint{1, 0}).outcome, TapOutcome::Selected) << "the next tap selects";
+}
+
+TEST_F(PlaySessionTest, StarsAreSharesOfTheTimeLeftWithTheBandsEdgesIncluded) {
+    const struct {
+        float share;
+        std::int32_t stars;
+    } bands[] = {{1.0f, 3}, {0.4f, 3}, {0.39f, 2}, {0.25f, 2}, {0.24f, 1}, {0.0f, 1}};
+    for (const auto& band : bands) {
+        EXPECT_EQ(PlaySession::StarsForTimeLeft(band.share), band.stars) << band.share;
+    }
+}
+
+TEST_F(PlaySessionTest, ClearedBoardWinsWithItsStarsOnceShownAndIsStored) {
+    folders_.WriteMap("iPhone", 7, "1,1\n");
+    GameDataManager::PreloadGameMap(7);
+    const MapInfo dealt = *GameDataManager::BaseMapInfoByLevels(7);
+    PlaySession session(MakeBoard({"AA"}), 10.0f, dealt);
+    session.Advance(7.0f);
+    session.Tap(GridPoint{0, 0});
+    session.Tap(GridPoint{1, 0});
+    EXPECT_FALSE(session.CheckEnd(false)) << "the removal is still being shown";
+    session.Advance(0.5f);
+
+    const std::optional<LevelEnd> end = session.CheckEnd(true);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(end->won);
+    EXPECT_EQ(end->score, Board::kPairScore);
+    EXPECT_EQ(end->stars, 2) << "25 % of the time left";
+    EXPECT_FALSE(session.CheckEnd(true)) << "the end is answered once";
+    session.Advance(5.0f);
+    EXPECT_FLOAT_EQ(session.elapsed(), 7.5f) << "the clock stops at the end";
+
+    const std::optional<MapInfo> stored = GameDataManager::BaseMapInfoByLevels(7);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->scoreObtained, Board::kPairScore);
+    EXPECT_EQ(stored->starObtained, 2);
+    EXPECT_EQ(stored->m_blockBaseInfoList, dealt.m_blockBaseInfoList);
+}
+
+TEST_F(PlaySessionTest, TheClockRunningOutLosesEvenWhileARemovalIsShownAndStoresNothing) {
+    MapInfo record;
+    record.gameLevels = 8;
+    PlaySession session(MakeBoard({"AAB", "B.."}), 10.0f, record);
+    session.Advance(9.9f);
+    EXPECT_FALSE(session.CheckEnd(true));
+    EXPECT_NEAR(session.TimeLeftShare(), 0.01f, 1e-5f);
+    session.Tap(GridPoint{0, 0});
+    session.Tap(GridPoint{1, 0});
+    session.Advance(0.2f);
+    EXPECT_FLOAT_EQ(session.TimeLeftShare(), 0.0f);
+
+    const std::optional<LevelEnd> end = session.CheckEnd(false);
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->won);
+    EXPECT_EQ(end->score, Board::kPairScore);
+    EXPECT_EQ(end->stars, 0);
+    EXPECT_EQ(session.Tap(GridPoint{2, 0}).outcome, TapOutcome::Ignored) << "no taps after the end";
+    EXPECT_FALSE(GameDataManager::BaseMapInfoByLevels(8));
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ TEST_F(GameSceneManagerTest, OpeningHidesTheBarsAndTheBoardThenTheLevelStarts) {
     EXPECT_NEAR(std::stof(ddd->substr(4)), 10.0f, 1e-4f);
 
     StepSeconds(1.0);
-    EXPECT_EQ(scene.playTime, 0.0f) << "no time counts during the opening";
+    EXPECT_EQ(scene.session.elapsed(), 0.0f) << "no time counts during the opening";
     PlayThroughOpening();
     EXPECT_TRUE(scene.topBar->activeSelf());
     EXPECT_TRUE(scene.bottomBar->activeSelf());
     EXPECT_FALSE(Exists("Canvas/OpeningLabel"));
     ASSERT_NE(TileObject(5, 2), nullptr);
     EXPECT_EQ(TileObject(5, 2)->name, "spirte52");
-    EXPECT_FLOAT_EQ(scene.targetPlayTime, 24 * 2 * 1.1f);
+    EXPECT_FLOAT_EQ(scene.session.timeLimit(), 24 * 2 * 1.1f);
     EXPECT_EQ(LabelText(scene.levelLabel), "<#FFFFFF>关卡:</color><#F6FF9C>3</color>");
     EXPECT_EQ(LabelText(scene.scoreLabel), "<#FFFFFF>当前分数:</color><#F6FF9C>0</color>");
     EXPECT_EQ(scene.removeNumLabelObject->transform()
@@ -69,7 +69,7 @@ TEST_F(GameSceneManagerTest, HardGivesTwoThirdsOfTheEasyClock) {
         SCOPED_TRACE(c.stored);
         Platform::Preferences::SetInt(PreferenceKeys::GameModel.name, c.stored);
         Start(MixedBoard);
-        EXPECT_FLOAT_EQ(game().targetPlayTime, c.limit);
+        EXPECT_FLOAT_EQ(game().session.timeLimit(), c.limit);
     }
 }
 
@@ -125,8 +125,9 @@ TEST_F(GameSceneManagerTest, TimeCountsOnlyInPlayAndTheRingShowsWhatIsLeft) {
     Start(MixedBoard);
     GameSceneManager& scene = game();
     StepSeconds(5.0);
-    EXPECT_NEAR(scene.playTime, 5.0f, 0.05f);
-    EXPECT_NEAR(scene.progressAnimationBar->fillAmount, 1.0f - scene.playTime / 52.8f, 1e-3f);
+    EXPECT_NEAR(scene.session.elapsed(), 5.0f, 0.05f);
+    EXPECT_NEAR(scene.progressAnimationBar->fillAmount, 1.0f - scene.session.elapsed() / 52.8f,
+                1e-3f);
 }
 
 TEST_F(GameSceneManagerTest, JoinedPairIsRemovedWithItsLineAndExplosions) {
