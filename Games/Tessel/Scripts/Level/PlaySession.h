@@ -66,11 +66,17 @@ struct LevelEnd {
 // One level in play, without a screen: the live board, the selection, the armed tool, the score,
 // the clock and the end. A tap goes in and the whole change comes out at once; the screen then
 // takes its time to show it. The tools spend the player's stored counts, and a win is stored in
-// the level's record.
+// the level's record it was dealt from.
 class PlaySession {
 public:
     PlaySession() = default;
     PlaySession(Board board, float timeLimitSeconds, MapInfo record);
+    // The selection points into the board's rows, which a move carries along and a copy would
+    // not.
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+    PlaySession(PlaySession&&) = default;
+    PlaySession& operator=(PlaySession&&) = default;
 
     Board& board() { return board_; }
     const Board& board() const { return board_; }
@@ -84,8 +90,6 @@ public:
     float TimeLeftShare() const;
     // Empty while the level lasts.
     const std::optional<LevelEnd>& end() const { return end_; }
-    // The record the level was dealt from; after a win, with its score and stars.
-    const MapInfo& record() const { return record_; }
 
     // The clock runs only while the level lasts, and only when the screen counts play time.
     void Advance(float seconds);
