@@ -50,7 +50,7 @@ TEST_F(AutoplayTest, PlaysTheLevelThroughTapsAndReportsTheWin) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->scoreObtained, 2400);
     EXPECT_EQ(reports[0],
-              Autoplay::ResultLine(4, true, 2400, stored->starObtained, game().playTime));
+              Autoplay::ResultLine(4, true, 2400, stored->starObtained, game().session.elapsed()));
     StepSeconds(1.0);
     EXPECT_EQ(finished, 1);
 }
