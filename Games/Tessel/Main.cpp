@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
         }
         if (level) {
             if (app.options().scene == PlayScene) {
-                Platform::Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name,
-                                              *level);
+                TesselGame::Write(TesselGame::PreferenceKeys::CurrentGameLevel, *level);
             } else {
                 Platform::Log::Warning("--level applies to the play screen only; " +
                                        app.options().scene + " opens without it");
