@@ -15,7 +15,7 @@
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/Application.h"
-#include "Platform/App/CommandLine.h"
+#include "Platform/Base/CommandLine.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Store/Preferences.h"
