@@ -388,22 +388,20 @@ void GameDataManager::updateToolsAvailableNumber(const std::string& key, int num
 }
 
 int GameDataManager::coinAmount() {
-    return Platform::Preferences::GetInt(PreferenceKeys::CoinAmount.name,
-                                         PreferenceKeys::CoinAmount.absentDefault);
+    return Read(PreferenceKeys::CoinAmount);
 }
 
 void GameDataManager::updateCoinAmount(int coinAmount) {
-    Platform::Preferences::SetInt(PreferenceKeys::CoinAmount.name,
-                                  AddClamped(GameDataManager::coinAmount(), coinAmount));
+    Write(PreferenceKeys::CoinAmount, AddClamped(GameDataManager::coinAmount(), coinAmount));
 }
 
 bool GameDataManager::canCheckIn() {
-    const std::string last = Platform::Preferences::GetString(PreferenceKeys::SignInDate.name);
+    const std::string last = Read(PreferenceKeys::SignInDate);
     return last.empty() || last != Platform::Clock::LocalDate();
 }
 
 void GameDataManager::CheckIn() {
-    Platform::Preferences::SetString(PreferenceKeys::SignInDate.name, Platform::Clock::LocalDate());
+    Write(PreferenceKeys::SignInDate, Platform::Clock::LocalDate());
 }
 
 }  // namespace TesselGame

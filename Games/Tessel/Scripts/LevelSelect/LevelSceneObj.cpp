@@ -15,7 +15,6 @@
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/FocusGroup.h"
 #include "Platform/UI/RectTransform.h"
@@ -58,8 +57,7 @@ void ShowSwitch(Platform::GameObject* button, const IntPreference& preference) {
         throw std::runtime_error("the audio button " + button->name +
                                  " has no SpriteSwitch on its child toggleBtn");
     }
-    sprites->SwapSprite(Platform::Preferences::GetInt(preference.name, preference.absentDefault) ==
-                        1);
+    sprites->SwapSprite(Read(preference) == 1);
 }
 
 }  // namespace

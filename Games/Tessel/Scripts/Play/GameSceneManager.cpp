@@ -33,7 +33,6 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Resources.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -133,18 +132,16 @@ void GameSceneManager::Awake() {
 
 void GameSceneManager::InitGameData() {
     Platform::Time::SetTimeScale(1.0f);
-    const int stored = Platform::Preferences::GetInt(
-        PreferenceKeys::CurrentGameLevel.name, PreferenceKeys::CurrentGameLevel.absentDefault);
+    const int stored = Read(PreferenceKeys::CurrentGameLevel);
     gameLevels = stored <= 1 ? 1 : stored;
-    Platform::Preferences::SetInt(PreferenceKeys::GameSuspendNum.name, 1);
+    Write(PreferenceKeys::GameSuspendNum, 1);
     Platform::Log::Info("当前关卡:" + std::to_string(gameLevels));
 
     mapInfo = GameDataManager::PlayableMapInfo(gameLevels, view_);
     levelUnavailable_ = false;
     const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
     const float timeLimit = LevelClock::TimeLimitSeconds(
-        filled, LevelClock::DifficultyOf(Platform::Preferences::GetInt(
-                    PreferenceKeys::GameModel.name, PreferenceKeys::GameModel.absentDefault)));
+        filled, LevelClock::DifficultyOf(Read(PreferenceKeys::GameModel)));
     session =
         PlaySession(Board(GameDataManager::BlockInfoListByBaseInfo(
                         mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom, view_)),

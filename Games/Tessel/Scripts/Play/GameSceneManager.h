@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Games/Common/RewardLatch.h"
 #include "Games/Tessel/Scripts/Board/GamePropStatus.h"
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
 #include "Games/Tessel/Scripts/Level/PlaySession.h"
@@ -110,7 +111,7 @@ public:
 
     // --- Ads ---
     // An ad addressed to this screen has been shown to its end since the last close.
-    bool hasReward = false;
+    RewardLatch reward;
     // From the end of a level until the interstitial that follows it is settled: not asked for
     // (no ads manager, or too soon after the last one), unavailable, or closed.
     bool interstitialPending = false;
