@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
@@ -43,7 +42,6 @@ public:
     }
     ~GameBenchData() {
         using namespace Platform;
-        TesselGame::GameDataManager::SetViewSource({});
         Layout::SetReader(nullptr);
         Resources::SetReader(nullptr);
         PackagedData::Unmount();

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int Levels = 90;
+// The masks lie in the folder of the typical phone, the default view's.
+const TesselGame::ViewMetrics Phone;
 
 // A writable folder holding a dealt record for every level, as after a player opened them all.
 // Masks are 10 columns by 16 rows with a few empty cells, the size of the late levels.
@@ -40,7 +42,7 @@ public:
         Platform::WritableFolder::SetPath(root_ + "/data");
         Platform::PackagedData::Mount(packaged);
         for (int level = 1; level <= Levels; ++level) {
-            TesselGame::GameDataManager::PreloadGameMap(level);
+            TesselGame::GameDataManager::PreloadGameMap(level, Phone);
         }
     }
     ~DealtLevels() {
@@ -59,7 +61,7 @@ void ReadAllLevelRecords(benchmark::State& state) {
     for (auto _ : state) {
         int stars = 0;
         for (int level = 1; level <= Levels; ++level) {
-            const auto record = TesselGame::GameDataManager::BaseMapInfoByLevels(level);
+            const auto record = TesselGame::GameDataManager::BaseMapInfoByLevels(level, Phone);
             stars += record ? record->starObtained + 1 : 0;
         }
         benchmark::DoNotOptimize(stars);

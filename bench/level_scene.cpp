@@ -10,6 +10,7 @@
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelSceneObj.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/SceneManager.h"
@@ -35,10 +36,11 @@ constexpr int Levels = 90;
 class LevelMap {
 public:
     LevelMap() {
+        const TesselGame::ViewMetrics view = TesselGame::RunningView();
         for (int level = 1; level <= Levels; ++level) {
-            TesselGame::GameDataManager::PreloadGameMap(level);
+            TesselGame::GameDataManager::PreloadGameMap(level, view);
             if (level < Levels) {
-                auto record = *TesselGame::GameDataManager::BaseMapInfoByLevels(level);
+                auto record = *TesselGame::GameDataManager::BaseMapInfoByLevels(level, view);
                 record.starObtained = 1 + level % 3;
                 TesselGame::GameDataManager::UpdateMapInfo(record);
             }

@@ -55,7 +55,7 @@ public:
     }
     // One frame of play; the clock is held back so the level never runs out of time.
     void Frame() {
-        game()->playTime = 0.0f;
+        game()->session.SetElapsed(0.0f);
         loop.Step(FrameLoop::DefaultStep);
     }
 
@@ -72,7 +72,7 @@ void BM_PlayFrameUpdate(benchmark::State& state) {
     for (auto _ : state) {
         screen.Frame();
     }
-    state.counters["tiles"] = screen.game()->board.FilledCount();
+    state.counters["tiles"] = screen.game()->session.board().FilledCount();
 }
 BENCHMARK(BM_PlayFrameUpdate)
     ->Unit(benchmark::kMicrosecond)

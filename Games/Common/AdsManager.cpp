@@ -1,21 +1,17 @@
 #include "Games/Common/AdsManager.h"
 
-#include <charconv>
-#include <exception>
-#include <map>
-#include <stdexcept>
 #include <vector>
 
 #include "Games/Common/TesselData.h"
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
+#include "Games/Tessel/Scripts/Host/ServerReply.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/HostMessages.h"
-#include "Platform/Store/Preferences.h"
 #include "SSTools/Scripts/SSTools.h"
 
 AdsManager* AdsManager::Instance = nullptr;
@@ -24,42 +20,24 @@ namespace {
 
 constexpr const char* ShowMessageMethod = "ExecuteCallbackInMainThreadShowMsg";
 
-// The value of a reply under a path; throws when the reply lacks it.
-const std::string& ReplyField(const std::map<std::string, std::string>& reply,
-                              const std::string& path) {
-    const auto found = reply.find(path);
-    if (found == reply.end()) {
-        throw std::invalid_argument("the reply has no " + path);
-    }
-    return found->second;
-}
-
 // "showads" 1 plays the ad; anything else shows the server's message. Runs on the host's
 // thread: the one thing it shows goes to the frame loop as a host message.
 void HandleRewardReply(const std::string& receiver, const std::string& adsIndex,
                        const std::string& result) {
-    Platform::Log::Info("request success:" +
-                        Platform::Log::Excerpt(result, HttpCallBackInterface::LoggedReplyBytes));
-    try {
-        const std::map<std::string, std::string> reply =
-            TesselGame::GameCommon::ConvertToDictionary(result);
-        const std::string& showads = ReplyField(reply, "response.showads");
-        long long number = 0;
-        const char* end = showads.data() + showads.size();
-        const auto [stop, error] = std::from_chars(showads.data(), end, number);
-        if (showads.empty() || error != std::errc{} || stop != end) {
-            throw std::invalid_argument("response.showads is no whole number: " + showads);
-        }
-        if (number == 1) {
-            BridgeObjc::Instance().Call("showRewardAds", {receiver, adsIndex});
-            return;
-        }
-        Platform::HostMessages::Post(AdsManager::ObjectName, ShowMessageMethod,
-                                     ReplyField(reply, "response.msg"));
-    } catch (const std::exception& error) {
-        Platform::Log::Error(std::string("the reward ad is not shown: ") + error.what());
+    bool shown = false;
+    TesselGame::ServerReply::Read(
+        result, "the reward ad is not shown", [&](const TesselGame::ServerReply& reply) {
+            if (reply.WholeNumber("response.showads") == 1) {
+                BridgeObjc::Instance().Call("showRewardAds", {receiver, adsIndex});
+                shown = true;
+                return;
+            }
+            Platform::HostMessages::Post(AdsManager::ObjectName, ShowMessageMethod,
+                                         reply.Text("response.msg"));
+        });
+    if (!shown) {
+        Platform::HostMessages::Post(receiver, AdsManager::RequestEndedMessage, "");
     }
-    Platform::HostMessages::Post(receiver, AdsManager::RequestEndedMessage, "");
 }
 
 }  // namespace
@@ -166,8 +144,7 @@ void AdsManager::RemoveBannerAds() {
 }
 
 void AdsManager::Vibrate() {
-    const TesselGame::IntPreference& key = TesselGame::PreferenceKeys::ShakeOn;
-    if (Platform::Preferences::GetInt(key.name, key.absentDefault) == 1) {
+    if (TesselGame::Read(TesselGame::PreferenceKeys::ShakeOn) == 1) {
         BridgeObjc::Instance().Call("vibrate");
     }
     Platform::Log::Info("Vibrate.........Devices");

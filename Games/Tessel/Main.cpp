@@ -15,7 +15,7 @@
 #include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/Application.h"
-#include "Platform/App/CommandLine.h"
+#include "Platform/Base/CommandLine.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Store/Preferences.h"
@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
         }
         if (level) {
             if (app.options().scene == PlayScene) {
-                Platform::Preferences::SetInt(TesselGame::PreferenceKeys::CurrentGameLevel.name,
-                                              *level);
+                TesselGame::Write(TesselGame::PreferenceKeys::CurrentGameLevel, *level);
             } else {
                 Platform::Log::Warning("--level applies to the play screen only; " +
                                        app.options().scene + " opens without it");

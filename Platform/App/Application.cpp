@@ -19,6 +19,7 @@
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/App/SceneDump.h"
 #include "Platform/App/StartedLoop.h"
+#include "Platform/App/SystemConsole.h"
 #include "Platform/Assets/AtomicFile.h"
 #include "Platform/Assets/DataFolderLock.h"
 #include "Platform/Assets/FileError.h"
@@ -383,6 +384,7 @@ int Application::Run() {
     // Output piped to a program that stops reading ("| head") must not end the game: a write to
     // the terminal that fails is only lost.
     std::signal(SIGPIPE, SIG_IGN);
+    UseSystemConsole();
     const RunLogLevels levels(options_.logLevel, options_.verbose);
     g_quitRequested = false;
     g_runFailed = false;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Platform/App/ApplicationOptions.h"
-#include "Platform/App/CommandLine.h"
 #include "Platform/App/InputScript.h"
 #include "Platform/App/ScriptPlayer.h"
+#include "Platform/Base/CommandLine.h"
 #include "Platform/Base/LogFile.h"
 
 namespace Platform {

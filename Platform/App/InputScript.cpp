@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "Platform/App/CommandLine.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/LocalFile.h"
+#include "Platform/Base/CommandLine.h"
 
 namespace Platform {
 namespace {

@@ -12,6 +12,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<std::pair<int, Log::Sink>> sinks;
+    Log::Sink terminal;
     int nextId = 1;
 };
 
@@ -80,11 +81,22 @@ void Log::Write(LogLevel level, std::string_view whole) {
     std::lock_guard lock(state.mutex);
     const int value = static_cast<int>(level);
     if (value >= g_level.load() && value >= g_terminalLevel.load() && !g_quiet.load()) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+        if (state.terminal) {
+            state.terminal(level, line);
+        } else {
+            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()),
+                         line.data());
+        }
     }
     for (auto& [id, sink] : state.sinks) {
         sink(level, line);
     }
+}
+
+void Log::SetTerminal(Sink terminal) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.terminal = std::move(terminal);
 }
 
 int Log::AddSink(Sink sink) {

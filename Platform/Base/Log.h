@@ -13,9 +13,10 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 // Plain text lines with a level. Lines at Level() and above are built (debug lines cost nothing
 // below it, see TESSEL_LOG_DEBUG) and go to every sink (a LogFile, a LogCapture); of those, the
-// ones at TerminalLevel() and above also go to standard error, so that a tool's own output on
-// standard output stays clean. The terminal shows every built line unless told otherwise; the
-// game shows a player warnings and errors only and keeps the rest in its log file.
+// ones at TerminalLevel() and above also go to the terminal: standard error, so that a tool's own
+// output on standard output stays clean, or the console the platform sets instead. The terminal
+// shows every built line unless told otherwise; the game shows a player warnings and errors only
+// and keeps the rest in its log file.
 class Log {
 public:
     // A longer line is cut to this many bytes, with its length noted: one line never fills a
@@ -40,10 +41,13 @@ public:
     // it is longer: how a line shows text from outside (a server's reply).
     static std::string Excerpt(std::string_view text, std::size_t maxBytes);
 
-    // Silences standard error (tests, benchmarks); captures still see every line.
-    static void SetQuiet(bool quiet);
-
     using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    // Silences the terminal (tests, benchmarks); captures still see every line.
+    static void SetQuiet(bool quiet);
+    // Where the terminal's lines go where standard error reaches no one (a phone's system log,
+    // a browser's console); an empty sink brings back standard error.
+    static void SetTerminal(Sink terminal);
 
 private:
     friend class LogCapture;

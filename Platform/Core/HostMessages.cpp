@@ -22,9 +22,11 @@ struct Queue {
     std::function<void()> wake;
 };
 
+// Never destroyed: the host's threads are not ours to join, and one may still post while the
+// process is ending.
 Queue& Pending() {
-    static Queue queue;
-    return queue;
+    static Queue* queue = new Queue;
+    return *queue;
 }
 
 void Deliver(const Message& message) {

@@ -11,6 +11,34 @@
 namespace Platform {
 namespace {
 
+// One pass over a schedule whose entries name a slot their owner holds (a behaviour's
+// routines, an object's tweens). An entry whose owner is gone, or no longer holds its slot, is
+// dropped; the others are stepped, and dropped with their slot once the step says they are
+// done. By index: a step may schedule more, which join the end and are stepped in this pass.
+template <typename Entry, typename Owner, typename Slots, typename IdOf, typename Step>
+void StepSchedule(std::vector<Entry>& schedule, Slots Owner::*slotsOf, IdOf idOf, Step step) {
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        Owner* owner = schedule[i].owner.get();
+        const std::uint64_t id = schedule[i].id;
+        bool done = true;
+        if (owner != nullptr) {
+            Slots& slots = owner->*slotsOf;
+            const auto at = std::find_if(slots.begin(), slots.end(),
+                                         [&](const auto& slot) { return idOf(*slot) == id; });
+            if (at != slots.end()) {
+                done = step(*owner, **at);
+                if (done) {
+                    std::erase_if(slots, [&](const auto& slot) { return idOf(*slot) == id; });
+                }
+            }
+        }
+        if (done) {
+            schedule[i].id = 0;
+        }
+    }
+    std::erase_if(schedule, [](const Entry& entry) { return entry.id == 0; });
+}
+
 // Delays are compared with a little slack so that float steps adding up to a delay reach it.
 constexpr double TimeSlack = 1e-6;
 
@@ -276,41 +304,24 @@ void World::ScheduleRoutine(Behaviour& owner, std::uint64_t id) {
 }
 
 void World::StepRoutines() {
-    // By index: a routine may start others, which join the end of the list.
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        Behaviour* owner = routines_[i].owner.get();
-        const std::uint64_t id = routines_[i].id;
-        if (owner == nullptr) {
-            routines_[i].id = 0;
-            continue;
-        }
-        auto& slots = owner->routines_;
-        auto at = std::find_if(slots.begin(), slots.end(),
-                               [id](const auto& slot) { return slot->id == id; });
-        if (at == slots.end()) {
-            routines_[i].id = 0;
-            continue;
-        }
-        Behaviour::RoutineSlot* slot = at->get();
-        const std::string& name = owner->gameObject().name;
-        bool finished = slot->stopped;
-        if (!finished) {
+    StepSchedule(
+        routines_, &Behaviour::routines_, [](const auto& slot) { return slot.id; },
+        [](Behaviour& owner, auto& slot) {
+            const std::string& name = owner.gameObject().name;
+            if (slot.stopped) {
+                return true;
+            }
             bool ready = false;
-            finished = !RunStep("routine", name, [&] { ready = slot->routine.ready(); });
+            bool finished = !RunStep("routine", name, [&] { ready = slot.routine.ready(); });
             if (ready) {
-                slot->routine.Resume();
-                if (const std::exception_ptr failure = slot->routine.failure()) {
+                slot.routine.Resume();
+                if (const std::exception_ptr failure = slot.routine.failure()) {
                     RunStep("routine", name, [&] { std::rethrow_exception(failure); });
                 }
-                finished = slot->stopped || slot->routine.done();
+                finished = slot.stopped || slot.routine.done();
             }
-        }
-        if (finished) {
-            std::erase_if(slots, [id](const auto& entry) { return entry->id == id; });
-            routines_[i].id = 0;
-        }
-    }
-    std::erase_if(routines_, [](const ScheduledRoutine& entry) { return entry.id == 0; });
+            return finished;
+        });
 }
 
 void World::ScheduleTween(GameObject& target, std::uint64_t id) {
@@ -319,28 +330,12 @@ void World::ScheduleTween(GameObject& target, std::uint64_t id) {
 
 void World::StepTweens() {
     const std::int64_t frame = Time::frameCount();
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        GameObject* target = tweens_[i].target.get();
-        const std::uint64_t id = tweens_[i].id;
-        if (target == nullptr) {
-            tweens_[i].id = 0;
-            continue;
-        }
-        auto& owned = target->tweens_;
-        auto at = std::find_if(owned.begin(), owned.end(),
-                               [id](const auto& tween) { return tween->id_ == id; });
-        if (at == owned.end()) {
-            tweens_[i].id = 0;
-            continue;
-        }
-        Tween* tween = at->get();
-        const double step = tween->startFrame_ == frame ? 0.0 : Time::deltaTime();
-        if (!tween->Advance(*target, step)) {
-            std::erase_if(owned, [id](const auto& entry) { return entry->id_ == id; });
-            tweens_[i].id = 0;
-        }
-    }
-    std::erase_if(tweens_, [](const ScheduledTween& entry) { return entry.id == 0; });
+    StepSchedule(
+        tweens_, &GameObject::tweens_, [](const Tween& tween) { return tween.id_; },
+        [frame](GameObject& target, Tween& tween) {
+            const double step = tween.startFrame_ == frame ? 0.0 : Time::deltaTime();
+            return !tween.Advance(target, step);
+        });
 }
 
 std::optional<double> World::NextStepIn() const {

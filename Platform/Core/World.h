@@ -74,7 +74,7 @@ private:
         std::uint64_t id = 0;
     };
     struct ScheduledTween {
-        ObjectRef<GameObject> target;
+        ObjectRef<GameObject> owner;  // the tween's target, which holds it
         std::uint64_t id = 0;
     };
     struct PendingLoad {

@@ -118,6 +118,24 @@ std::string NotAStoreFile(const std::string& path) {
     return S_ISREG(target.st_mode) ? "" : "it is not a regular file";
 }
 
+// A file that holds no table: the start of a store the disk did not let SQLite finish.
+bool HoldsNothingYet(const std::string& path) {
+    sqlite3* db = nullptr;
+    bool empty = false;
+    if (sqlite3_open_v2((UriOf(path) + "?mode=ro&immutable=1").c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &count, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW) {
+            empty = sqlite3_column_int(count, 0) == 0;
+        }
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return empty;
+}
+
 }  // namespace
 
 struct PreferenceStore::Connection {
@@ -126,6 +144,15 @@ struct PreferenceStore::Connection {
     Statement upsert;
     // Opened for reading only, because the file would not be written: every write fails.
     bool readOnly = false;
+
+    // No values at all, and every write refused: what a file that SQLite could not even begin
+    // (a full disk at the first start) holds, until the file takes writes.
+    static std::unique_ptr<Connection> Empty(const std::string& path) {
+        auto empty = std::make_unique<Connection>(":memory:", 0, false);
+        empty->Execute("PRAGMA query_only=1", path);
+        empty->readOnly = true;
+        return empty;
+    }
 
     Connection(const std::string& path, int busyMilliseconds, bool readOnlyCopy)
         : readOnly(readOnlyCopy) {
@@ -301,7 +328,9 @@ PreferenceStore::PreferenceStore(const std::string& path, int busyMilliseconds)
         connection_ = std::make_unique<Connection>(path, busyMilliseconds, false);
     } catch (const PreferencesError& unwritable) {
         try {
-            connection_ = std::make_unique<Connection>(path, busyMilliseconds, true);
+            connection_ = HoldsNothingYet(path)
+                              ? Connection::Empty(path)
+                              : std::make_unique<Connection>(path, busyMilliseconds, true);
         } catch (const PreferencesError&) {
             throw unwritable;
         }

@@ -26,8 +26,9 @@ public:
     // device) is kept aside under another name, with an error logged, and a fresh store
     // started in its place (WasReset). A file that can be read but not written (in use by
     // another program, its journal refused, a read-only disk) is opened for reading: its
-    // values stand and the changes wait (AllStored). Throws PreferencesError, saying why, when
-    // the file cannot even be read: its values are then left as they are.
+    // values stand and the changes wait (AllStored); a file that holds nothing yet reads as
+    // empty. Throws PreferencesError, saying why, when the file cannot even be read: its values
+    // are then left as they are.
     explicit PreferenceStore(const std::string& path,
                              int busyMilliseconds = DefaultBusyMilliseconds);
     ~PreferenceStore();

@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "AnimalArt.h"
 #include "AppIconArt.h"
@@ -24,6 +26,7 @@
 #include "MapSegmentArt.h"
 #include "Music.h"
 #include "PanelArt.h"
+#include "Platform/Base/CommandLine.h"
 #include "SoundEffects.h"
 #include "StarArt.h"
 #include "TileArt.h"
@@ -38,35 +41,47 @@ struct Arguments {
     std::string emojiFont;
 };
 
-bool Parse(int argc, char** argv, Arguments& arguments) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (flag == "--out") {
-            arguments.out = argv[i + 1];
-        } else if (flag == "--app-icons") {
-            arguments.appIcons = argv[i + 1];
-        } else if (flag == "--web-icons") {
-            arguments.webIcons = argv[i + 1];
-        } else if (flag == "--emoji-font") {
-            arguments.emojiFont = argv[i + 1];
-        } else {
-            return false;
-        }
+// One of --out, --app-icons and --web-icons, and the emoji font; the message when anything else
+// is given.
+std::optional<std::string> Parse(int argc, char** argv, Arguments& arguments) {
+    // The usage below stands for the help; the flags are only parsed here.
+    Platform::CommandLine flags("tessel-cook");
+    const auto into = [](std::string& field) {
+        return [&field](const std::string& value) -> std::string {
+            field = value;
+            return "";
+        };
+    };
+    flags.AddValue("--out", "DIR", "", into(arguments.out));
+    flags.AddValue("--app-icons", "DIR", "", into(arguments.appIcons));
+    flags.AddValue("--web-icons", "DIR", "", into(arguments.webIcons));
+    flags.AddValue("--emoji-font", "FILE", "", into(arguments.emojiFont));
+    if (std::optional<std::string> problem =
+            flags.Parse(std::vector<std::string>(argv + 1, argv + argc))) {
+        return problem;
     }
     const int outputs =
         !arguments.out.empty() + !arguments.appIcons.empty() + !arguments.webIcons.empty();
-    return argc % 2 == 1 && outputs == 1 && !arguments.emojiFont.empty();
+    if (outputs != 1) {
+        return "give one of --out, --app-icons and --web-icons";
+    }
+    if (arguments.emojiFont.empty()) {
+        return "no --emoji-font given";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    if (!Parse(argc, argv, arguments)) {
+    if (const std::optional<std::string> problem = Parse(argc, argv, arguments)) {
         std::fprintf(stderr,
+                     "tessel-cook: %s\n"
                      "usage: tessel-cook --out <data folder> --emoji-font <font file>\n"
                      "       tessel-cook --app-icons <icon theme folder> --emoji-font <font file>\n"
-                     "       tessel-cook --web-icons <folder> --emoji-font <font file>\n");
+                     "       tessel-cook --web-icons <folder> --emoji-font <font file>\n",
+                     problem->c_str());
         return 2;
     }
     try {

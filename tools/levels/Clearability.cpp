@@ -59,8 +59,10 @@ TesselGame::Board DealBoard(const MaskFile& file, int deal) {
         const Platform::ScopedRandomSeed seed(DealSeed(file, deal));
         TesselGame::TileKindDeal::Deal(info.m_blockBaseInfoList);
     }
+    // The search reads only the grid: the cells are placed as on the typical phone.
     return TesselGame::Board(GameDataManager::BlockInfoListByBaseInfo(
-        info, GameDataManager::MarginLeft(), PlayArea::kMarginTop, PlayArea::kMarginBottom));
+        info, GameDataManager::MarginLeft(), PlayArea::kMarginTop, PlayArea::kMarginBottom,
+        TesselGame::ViewMetrics{}));
 }
 
 std::vector<Clearability> MeasureClearability(const std::vector<MaskFile>& files,

@@ -1,15 +1,18 @@
 // tessel-levels: checks, reports and explores the packaged level masks with the game's own rules.
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Clearability.h"
 #include "Commands.h"
+#include "Platform/Base/CommandLine.h"
 #include "Platform/Base/Log.h"
 #include "ScreenClass.h"
 
@@ -109,49 +112,50 @@ int Help(const char* text, bool withGeometry) {
     return 0;
 }
 
-// The arguments of the commands that read the packaged masks. Each answers false on an
-// argument it does not understand.
+// The arguments of the commands that read the packaged masks.
 struct MaskArguments {
     std::filesystem::path folder = TESSEL_LEVELS_ASSETS;
     TesselLevels::SolveOptions solve;
 };
 
+// A flag's value as a number of at least least; wanted is the message for anything else.
 template <typename Number>
-bool ParseNumber(std::string_view text, Number& value, Number least) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
-           value >= least;
+Platform::CommandLine::ValueHandler NumberFlag(Number& value, Number least, const char* wanted) {
+    return [&value, least, wanted](const std::string& text) -> std::string {
+        Number number{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+            number < least) {
+            return wanted;
+        }
+        value = number;
+        return "";
+    };
 }
 
-bool ParseMaskArguments(const std::vector<std::string_view>& args, bool withSolve,
-                        MaskArguments& parsed) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view name = args[i];
-        std::string_view value;
-        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return false;
+// The flags of the commands that read the packaged masks; nullopt when all were understood,
+// otherwise what was wrong.
+std::optional<std::string> ParseMaskArguments(const std::vector<std::string_view>& args,
+                                              bool withSolve, MaskArguments& parsed) {
+    // The commands' help texts stand above; the flags are only parsed here.
+    Platform::CommandLine flags("tessel-levels");
+    flags.AddValue("--data", "DIR", "", [&parsed](const std::string& value) -> std::string {
+        if (value.empty()) {
+            return "no folder given";
         }
-        bool understood = false;
-        if (name == "--data") {
-            parsed.folder = value;
-            understood = !value.empty();
-        } else if (withSolve && name == "--deals") {
-            understood = ParseNumber(value, parsed.solve.deals, 0);
-        } else if (withSolve && name == "--seconds") {
-            understood = ParseNumber(value, parsed.solve.seconds, 0.0) && parsed.solve.seconds > 0;
-        } else if (withSolve && name == "--jobs") {
-            understood = ParseNumber(value, parsed.solve.jobs, 1);
-        }
-        if (!understood) {
-            return false;
-        }
+        parsed.folder = value;
+        return "";
+    });
+    if (withSolve) {
+        flags.AddValue("--deals", "K", "",
+                       NumberFlag(parsed.solve.deals, 0, "deals are 0 or more"));
+        flags.AddValue("--seconds", "S", "",
+                       // Any time above none.
+                       NumberFlag(parsed.solve.seconds, std::nextafter(0.0, 1.0),
+                                  "a search takes more than 0 seconds"));
+        flags.AddValue("--jobs", "J", "", NumberFlag(parsed.solve.jobs, 1, "jobs are 1 or more"));
     }
-    return true;
+    return flags.Parse(std::vector<std::string>(args.begin(), args.end()));
 }
 
 int Run(const std::vector<std::string_view>& args) {
@@ -172,7 +176,10 @@ int Run(const std::vector<std::string_view>& args) {
             return Help(help, command != "solve");
         }
         MaskArguments parsed;
-        if (!ParseMaskArguments(rest, command != "check", parsed)) {
+        if (const std::optional<std::string> problem =
+                ParseMaskArguments(rest, command != "check", parsed)) {
+            std::fprintf(stderr, "tessel-levels %.*s: %s\n\n", static_cast<int>(command.size()),
+                         command.data(), problem->c_str());
             return Usage(help);
         }
         if (command == "check") {

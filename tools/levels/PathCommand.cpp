@@ -80,9 +80,11 @@ int RunPath(const std::filesystem::path& record, std::string_view cellA, std::st
         }
     }
 
+    // The path finder reads only the grid: the cells are placed as on the typical phone.
     using TesselGame::GameDataManager;
     TesselGame::Board board(GameDataManager::BlockInfoListByBaseInfo(
-        info, GameDataManager::MarginLeft(), PlayArea::kMarginTop, PlayArea::kMarginBottom));
+        info, GameDataManager::MarginLeft(), PlayArea::kMarginTop, PlayArea::kMarginBottom,
+        TesselGame::ViewMetrics{}));
     for (const TesselGame::GridPoint& cell : {*a, *b}) {
         const std::string name = std::to_string(cell.x) + "," + std::to_string(cell.y);
         if (cell.x < 0 || cell.y < 0 || cell.x >= board.columnCount() ||

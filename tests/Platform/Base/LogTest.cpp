@@ -9,6 +9,8 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Platform/Assets/SmallDisk.h"
@@ -70,6 +72,30 @@ TEST(Log, ALongLineIsCutBetweenCharactersWithItsLengthNoted) {
     EXPECT_EQ(capture.Lines()[0].size(), Log::MaxLineBytes) << "a line that fits is kept whole";
     EXPECT_EQ(capture.Lines()[1], std::string(Log::MaxLineBytes, 'b') + "… (" +
                                       std::to_string(Log::MaxLineBytes + 3000) + " bytes)");
+}
+
+TEST(Log, TheTerminalThePlatformSetsTakesTheTerminalsLinesInsteadOfStandardError) {
+    std::vector<std::pair<LogLevel, std::string>> seen;
+    const LogLevel terminalLevel = Log::TerminalLevel();
+    Log::SetLevel(LogLevel::Info);
+    Log::SetTerminalLevel(LogLevel::Warning);
+    testing::internal::CaptureStderr();
+    Log::SetTerminal([&seen](LogLevel level, std::string_view line) {
+        seen.emplace_back(level, std::string(line));
+    });
+    Log::Info("chatter");
+    Log::Warning("careful");
+    Log::Error("boom");
+    Log::SetQuiet(true);
+    Log::Error("hushed");
+    Log::SetQuiet(false);
+    Log::SetTerminal(nullptr);
+    Log::Error("back on standard error");
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    Log::SetTerminalLevel(terminalLevel);
+    EXPECT_EQ(seen, (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Warning, "careful"},
+                                                                   {LogLevel::Error, "boom"}}));
+    EXPECT_EQ(standardError, "error: back on standard error\n");
 }
 
 TEST(LogFile, KeepsTheLinesTheLogBuildsAndStopsAtItsCapSayingSo) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "EngineFixture.h"
@@ -61,6 +62,19 @@ TEST_F(HostMessagesTest, MessagesPostedFromOtherThreadsAllArrive) {
     }
     Step();
     EXPECT_EQ(received, 1000);
+}
+
+// A host's thread is not the game's to join: an ad or a post may report while the process is
+// already ending, after the statics of the game have been destroyed. An exit handler set before
+// the queue was first used runs after that point, as such a thread would.
+TEST(HostMessagesAtExit, AMessagePostedWhileTheProcessEndsDoesNoHarm) {
+    EXPECT_EXIT(
+        {
+            std::atexit([] { HostMessages::Post("GameExchange", "adsClose", ""); });
+            HostMessages::Post("GameExchange", "onReward", "");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -220,6 +221,26 @@ TEST(PreferenceStore, AStoreThatRefusesWritesAtOpenIsReadAndTakesTheChangesLater
     PreferenceStore store(path);
     EXPECT_EQ(store.GetInt("refreshMap"), 7);
     EXPECT_EQ(store.GetInt("useBomb"), 3);
+    EXPECT_EQ(FilesKeptAside(folder), 0);
+}
+
+// On a disk that is full at the first start, the file is made but nothing can be written in it.
+TEST(PreferenceStore, AStoreTheDiskLetNothingBeWrittenInReadsEmptyAndTakesTheChangesLater) {
+    TemporaryFolder folder;
+    const std::string path = folder / "preferences.sqlite";
+    std::fclose(std::fopen(path.c_str(), "w"));
+    std::filesystem::create_directory(path + "-wal");
+    LogCapture capture(LogLevel::Error);
+    PreferenceStore store(path, 20);
+    EXPECT_FALSE(store.HasKey("gameModel"));
+    EXPECT_EQ(store.GetInt("gameModel", 1), 1);
+    store.SetInt("gameModel", 2);
+    EXPECT_EQ(store.GetInt("gameModel"), 2);
+    EXPECT_FALSE(store.StoreKept(20));
+    EXPECT_FALSE(store.WasReset());
+    std::filesystem::remove(path + "-wal");
+    EXPECT_TRUE(store.StoreKept(20));
+    EXPECT_EQ(PreferenceStore(path).GetInt("gameModel"), 2);
     EXPECT_EQ(FilesKeptAside(folder), 0);
 }
 

@@ -8,7 +8,6 @@
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/MusicSource.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Store/Preferences.h"
 
 namespace TesselGame {
 
@@ -35,12 +34,9 @@ void AudioManager::Start() {
         throw std::runtime_error("the audio manager " + gameObject().name + " has no music source");
     }
     m_audioSource->SetIgnoreListenerVolume(true);
-    const IntPreference& music = PreferenceKeys::BgmOn;
-    const IntPreference& sound = PreferenceKeys::ActionMusicOn;
-    const bool musicOn = Platform::Preferences::GetInt(music.name, music.absentDefault) == 1;
+    const bool musicOn = Read(PreferenceKeys::BgmOn) == 1;
     m_audioSource->SetVolume(musicOn ? GameData::BackgroundBgVolume() : 0.0f);
-    Platform::AudioListener::SetVolume(
-        float(Platform::Preferences::GetInt(sound.name, sound.absentDefault)));
+    Platform::AudioListener::SetVolume(float(Read(PreferenceKeys::ActionMusicOn)));
 }
 
 }  // namespace TesselGame

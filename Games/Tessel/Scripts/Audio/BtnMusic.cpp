@@ -7,17 +7,16 @@
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Store/Preferences.h"
 
 namespace TesselGame {
 namespace {
 
 bool IsOn(const IntPreference& key) {
-    return Platform::Preferences::GetInt(key.name, key.absentDefault) == 1;
+    return Read(key) == 1;
 }
 
 void Flip(const IntPreference& key) {
-    Platform::Preferences::SetInt(key.name, IsOn(key) ? 0 : 1);
+    Write(key, IsOn(key) ? 0 : 1);
 }
 
 }  // namespace

@@ -5,16 +5,12 @@
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/MusicSource.h"
-#include "Platform/Store/Preferences.h"
 
 namespace TesselGame {
 
 void GameData::UpdateTesselVolume() {
-    const IntPreference& sound = PreferenceKeys::ActionMusicOn;
-    const IntPreference& music = PreferenceKeys::BgmOn;
-    Platform::AudioListener::SetVolume(
-        float(Platform::Preferences::GetInt(sound.name, sound.absentDefault)));
-    const bool musicOn = Platform::Preferences::GetInt(music.name, music.absentDefault) == 1;
+    Platform::AudioListener::SetVolume(float(Read(PreferenceKeys::ActionMusicOn)));
+    const bool musicOn = Read(PreferenceKeys::BgmOn) == 1;
     AudioManager::SceneMusic().SetVolume(musicOn ? BackgroundBgVolume() : 0.0f);
 }
 

@@ -14,7 +14,6 @@
 #include "Platform/Audio/MusicSource.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
@@ -31,10 +30,6 @@ T& Part(const Platform::ObjectRef<T>& part, const char* field, const Platform::G
         throw std::runtime_error("the settings popup " + popup.name + " has no " + field);
     }
     return *part;
-}
-
-int Stored(const IntPreference& key) {
-    return Platform::Preferences::GetInt(key.name, key.absentDefault);
 }
 
 // The whole-number part, the stored form of a slider's position.
@@ -67,14 +62,14 @@ GameSetting::GameSetting() {
 }
 
 void GameSetting::Start() {
-    const bool easy = Stored(PreferenceKeys::GameModel) == Easy;
+    const bool easy = Read(PreferenceKeys::GameModel) == Easy;
     Part(simpleModelObj, "simpleModelObj", gameObject()).SetIsOnWithoutNotify(easy);
     Part(hardModelObj, "hardModelObj", gameObject()).SetIsOnWithoutNotify(!easy);
 
     Platform::Slider& music = Part(bgAudioObj, "bgAudioObj", gameObject());
     Platform::Slider& sound = Part(actionAudioObj, "actionAudioObj", gameObject());
-    music.SetValueWithoutNotify(float(Stored(PreferenceKeys::BgmOn)));
-    sound.SetValueWithoutNotify(float(Stored(PreferenceKeys::ActionMusicOn)));
+    music.SetValueWithoutNotify(float(Read(PreferenceKeys::BgmOn)));
+    sound.SetValueWithoutNotify(float(Read(PreferenceKeys::ActionMusicOn)));
     const Platform::ObjectRef<GameSetting> self(this);
     auto preview = [self](float) {
         if (GameSetting* setting = self.get()) {
@@ -104,11 +99,10 @@ void GameSetting::Preview() {
 
 void GameSetting::SettingSave() {
     const bool easy = Part(simpleModelObj, "simpleModelObj", gameObject()).isOn();
-    Platform::Preferences::SetInt(PreferenceKeys::GameModel.name, easy ? Easy : Hard);
-    Platform::Preferences::SetInt(PreferenceKeys::BgmOn.name,
-                                  Whole(Part(bgAudioObj, "bgAudioObj", gameObject())));
-    Platform::Preferences::SetInt(PreferenceKeys::ActionMusicOn.name,
-                                  Whole(Part(actionAudioObj, "actionAudioObj", gameObject())));
+    Write(PreferenceKeys::GameModel, easy ? Easy : Hard);
+    Write(PreferenceKeys::BgmOn, Whole(Part(bgAudioObj, "bgAudioObj", gameObject())));
+    Write(PreferenceKeys::ActionMusicOn,
+          Whole(Part(actionAudioObj, "actionAudioObj", gameObject())));
     const bool sound = RefreshButton(SoundButtonPath);
     const bool music = RefreshButton(MusicButtonPath);
     if (!sound || !music) {

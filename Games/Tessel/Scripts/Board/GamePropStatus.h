@@ -5,8 +5,8 @@
 
 namespace TesselGame {
 
-// The tool a tap or a popup refers to. The play screen only ever arms GamePropNone or GamePropBomb;
-// the other two name a tool when its exchange popup opens.
+// The tool a tap or a popup refers to. The play session only ever arms GamePropNone or
+// GamePropBomb; the other two name a tool when its exchange popup opens.
 enum GamePropStatus : std::int32_t {
     GamePropNone = 0,
     GamePropBomb = 1,

@@ -13,7 +13,6 @@
 #include "Platform/Assets/WritableFolder.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
-#include "Platform/Core/Screen.h"
 #include "Platform/Store/Preferences.h"
 
 #include <algorithm>
@@ -29,11 +28,6 @@ namespace {
 constexpr float SideMargin = 0.3f;
 constexpr float PaddingShare = 0.02f;
 
-std::function<ViewMetrics()>& ViewSource() {
-    static std::function<ViewMetrics()> source;
-    return source;
-}
-
 float SideFor(const ViewMetrics& view, int columns) {
     return (2.0f * view.orthographicSize * view.AspectRatio() - 2.0f * SideMargin) /
            static_cast<float>(columns);
@@ -45,21 +39,19 @@ int AddClamped(int stored, int amount) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
-// Where the cells of one record go on the current screen. Built once per call, so every cell of
-// a board is placed with the same camera and screen.
+// Where the cells of one record go in one view.
 struct GridPlacement {
     float side = 0.0f;
     float leftOfColumnZero = 0.0f;
     float topOfRowZero = 0.0f;
 
-    GridPlacement(const MapInfo& info, float begY) {
+    GridPlacement(const MapInfo& info, float begY, const ViewMetrics& view) {
         const int columns = info.m_blockBaseInfoList.empty()
                                 ? 0
                                 : static_cast<int>(info.m_blockBaseInfoList.front().size());
         const int rows = static_cast<int>(info.m_blockBaseInfoList.size());
         const int left = info.getLeftMarginNum();
         const int top = info.getTopMarginNum();
-        const ViewMetrics view = GameDataManager::CurrentView();
         side = SideFor(view, columns);
         // Shifting by half the difference of trailing and leading empty lines centres the filled
         // block where the whole grid would be centred.
@@ -128,7 +120,7 @@ void StoreRepair(const std::string& path, const std::string& oldText, const MapI
 
 }  // namespace
 
-GameDataManager::LoadedRecord GameDataManager::LoadRecord(int gameLevels) {
+GameDataManager::LoadedRecord GameDataManager::LoadRecord(int gameLevels, const ViewMetrics& view) {
     const std::string path = MapInfoPersistencePath(gameLevels);
     std::optional<std::string> text;
     try {
@@ -154,9 +146,9 @@ GameDataManager::LoadedRecord GameDataManager::LoadRecord(int gameLevels) {
     if (const auto problem = PlayableBoard::Problem(record.m_blockBaseInfoList)) {
         // The stars and the score stay; only the board is dealt again.
         try {
-            record.m_blockBaseInfoList = DealFromLevelMap(gameLevels);
+            record.m_blockBaseInfoList = DealFromLevelMap(gameLevels, view);
             repairs.push_back(*problem + ", so the board was dealt again from " +
-                              LevelMapPath(gameLevels));
+                              LevelMapPath(gameLevels, view));
         } catch (const std::exception& error) {
             Platform::Log::Error("level record " + path + " cannot be played (" + *problem +
                                  ") nor dealt again: " + error.what());
@@ -169,8 +161,8 @@ GameDataManager::LoadedRecord GameDataManager::LoadRecord(int gameLevels) {
     return {std::move(record), true, std::nullopt};
 }
 
-LevelMask::Grid GameDataManager::DealFromLevelMap(int gameLevels) {
-    const std::string mapPath = LevelMapPath(gameLevels);
+LevelMask::Grid GameDataManager::DealFromLevelMap(int gameLevels, const ViewMetrics& view) {
+    const std::string mapPath = LevelMapPath(gameLevels, view);
     const auto text = Platform::PackagedText::Read(mapPath, ScratchFilePath(), LevelMask::MaxBytes);
     if (!text) {
         throw LevelDataError("level map " + mapPath + " is missing from the packaged data");
@@ -244,27 +236,28 @@ std::string GameDataManager::LevelMapPrefix(float aspectRatio) {
     return "LinkMap/iPhone/map_";
 }
 
-std::string GameDataManager::LevelMapPath(int gameLevels) {
-    return LevelMapPrefix(CurrentView().AspectRatio()) + std::to_string(gameLevels) + ".csv";
+std::string GameDataManager::LevelMapPath(int gameLevels, const ViewMetrics& view) {
+    return LevelMapPrefix(view.AspectRatio()) + std::to_string(gameLevels) + ".csv";
 }
 
-void GameDataManager::PreloadGameMap(int gameLevels) {
+void GameDataManager::PreloadGameMap(int gameLevels, const ViewMetrics& view) {
     if (UnsavedResults().contains(gameLevels)) {
         StoreUnsavedResult(gameLevels);
         return;
     }
     // A record that exists but could not be read (rather than decoded) stays where it is: it may
     // hold progress, so it is never dealt over.
-    if (LoadRecord(gameLevels).stored) {
+    if (LoadRecord(gameLevels, view).stored) {
         return;
     }
     MapInfo info;
     info.gameLevels = gameLevels;
-    info.m_blockBaseInfoList = DealFromLevelMap(gameLevels);
+    info.m_blockBaseInfoList = DealFromLevelMap(gameLevels, view);
     Platform::AtomicFile::Replace(MapInfoPersistencePath(gameLevels), MapInfoRecord::Encode(info));
 }
 
-std::optional<MapInfo> GameDataManager::BaseMapInfoByLevels(int gameLevels) {
+std::optional<MapInfo> GameDataManager::BaseMapInfoByLevels(int gameLevels,
+                                                            const ViewMetrics& view) {
     if (UnsavedResults().contains(gameLevels)) {
         StoreUnsavedResult(gameLevels);
         const auto unsaved = UnsavedResults().find(gameLevels);
@@ -272,15 +265,15 @@ std::optional<MapInfo> GameDataManager::BaseMapInfoByLevels(int gameLevels) {
             return unsaved->second;
         }
     }
-    return LoadRecord(gameLevels).record;
+    return LoadRecord(gameLevels, view).record;
 }
 
-MapInfo GameDataManager::PlayableMapInfo(int gameLevels) {
-    PreloadGameMap(gameLevels);
-    std::optional<MapInfo> record = BaseMapInfoByLevels(gameLevels);
+MapInfo GameDataManager::PlayableMapInfo(int gameLevels, const ViewMetrics& view) {
+    PreloadGameMap(gameLevels, view);
+    std::optional<MapInfo> record = BaseMapInfoByLevels(gameLevels, view);
     const std::string level = "level " + std::to_string(gameLevels);
     if (!record) {
-        const LoadedRecord loaded = LoadRecord(gameLevels);
+        const LoadedRecord loaded = LoadRecord(gameLevels, view);
         if (loaded.unreadable) {
             throw Platform::FileError(level + " cannot be opened: " + loaded.unreadable->what(),
                                       loaded.unreadable->cause());
@@ -342,25 +335,8 @@ void GameDataManager::ForgetUnsavedResults() {
     SetAsideLevels().clear();
 }
 
-void GameDataManager::SetViewSource(std::function<ViewMetrics()> source) {
-    ViewSource() = std::move(source);
-}
-
-ViewMetrics GameDataManager::CurrentView() {
-    const auto& source = ViewSource();
-    if (source) {
-        return source();
-    }
-    // Off the play screen (a level dealt from the level map) the screen is still the running
-    // one, so the deal picks the masks of the player's own screen class.
-    ViewMetrics view;
-    view.screenWidth = Platform::Screen::width();
-    view.screenHeight = Platform::Screen::height();
-    return view;
-}
-
-float GameDataManager::BlockWidth(int blockNum) {
-    return SideFor(CurrentView(), blockNum);
+float GameDataManager::BlockWidth(int blockNum, const ViewMetrics& view) {
+    return SideFor(view, blockNum);
 }
 
 float GameDataManager::MarginLeft() {
@@ -368,24 +344,25 @@ float GameDataManager::MarginLeft() {
 }
 
 Platform::Rect GameDataManager::BlockRectByRowCol(GridPoint rector2Int, const MapInfo& mapInfo,
-                                                  float begY) {
-    return GridPlacement(mapInfo, begY).At(rector2Int);
+                                                  float begY, const ViewMetrics& view) {
+    return GridPlacement(mapInfo, begY, view).At(rector2Int);
 }
 
-float GameDataManager::BoardBeginY(const MapInfo& mapInfo, float marginTop, float marginBottom) {
+float GameDataManager::BoardBeginY(const MapInfo& mapInfo, float marginTop, float marginBottom,
+                                   const ViewMetrics& view) {
     const int columns = mapInfo.m_blockBaseInfoList.empty()
                             ? 0
                             : static_cast<int>(mapInfo.m_blockBaseInfoList.front().size());
-    const float side = BlockWidth(columns);
+    const float side = BlockWidth(columns, view);
     const auto rows = static_cast<float>(mapInfo.m_blockBaseInfoList.size());
     return marginTop + (std::fabs(marginBottom) + marginTop - side * rows) * -0.5f;
 }
 
-std::vector<std::vector<BlockInfo>> GameDataManager::BlockInfoListByBaseInfo(const MapInfo& mapInfo,
-                                                                             float /*marginLeft*/,
-                                                                             float marginTop,
-                                                                             float marginBottom) {
-    const GridPlacement placement(mapInfo, BoardBeginY(mapInfo, marginTop, marginBottom));
+std::vector<std::vector<BlockInfo>> GameDataManager::BlockInfoListByBaseInfo(
+    const MapInfo& mapInfo, float /*marginLeft*/, float marginTop, float marginBottom,
+    const ViewMetrics& view) {
+    const GridPlacement placement(mapInfo, BoardBeginY(mapInfo, marginTop, marginBottom, view),
+                                  view);
 
     std::vector<std::vector<BlockInfo>> board;
     board.reserve(mapInfo.m_blockBaseInfoList.size());
@@ -411,22 +388,20 @@ void GameDataManager::updateToolsAvailableNumber(const std::string& key, int num
 }
 
 int GameDataManager::coinAmount() {
-    return Platform::Preferences::GetInt(PreferenceKeys::CoinAmount.name,
-                                         PreferenceKeys::CoinAmount.absentDefault);
+    return Read(PreferenceKeys::CoinAmount);
 }
 
 void GameDataManager::updateCoinAmount(int coinAmount) {
-    Platform::Preferences::SetInt(PreferenceKeys::CoinAmount.name,
-                                  AddClamped(GameDataManager::coinAmount(), coinAmount));
+    Write(PreferenceKeys::CoinAmount, AddClamped(GameDataManager::coinAmount(), coinAmount));
 }
 
 bool GameDataManager::canCheckIn() {
-    const std::string last = Platform::Preferences::GetString(PreferenceKeys::SignInDate.name);
+    const std::string last = Read(PreferenceKeys::SignInDate);
     return last.empty() || last != Platform::Clock::LocalDate();
 }
 
 void GameDataManager::CheckIn() {
-    Platform::Preferences::SetString(PreferenceKeys::SignInDate.name, Platform::Clock::LocalDate());
+    Write(PreferenceKeys::SignInDate, Platform::Clock::LocalDate());
 }
 
 }  // namespace TesselGame

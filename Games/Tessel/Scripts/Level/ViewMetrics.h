@@ -2,9 +2,9 @@
 
 namespace TesselGame {
 
-// What the board geometry needs of the play scene: the half-height of the main camera in world
-// units and the screen's size in pixels. The play screen supplies a source that reads the live
-// camera and screen; the default stands for a typical phone held upright.
+// What the board geometry and the choice of level masks need of the screen that shows a board:
+// the half-height of its camera in world units and the screen's size in pixels. Whoever shows a
+// board passes the view it has; the default stands for a typical phone held upright.
 struct ViewMetrics {
     float orthographicSize = 5.0f;
     int screenWidth = 1080;

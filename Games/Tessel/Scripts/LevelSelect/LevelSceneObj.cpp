@@ -11,10 +11,10 @@
 #include "Games/Tessel/Scripts/LevelSelect/GameLevelButton.h"
 #include "Games/Tessel/Scripts/LevelSelect/LevelMapTable.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/FocusGroup.h"
 #include "Platform/UI/RectTransform.h"
@@ -57,8 +57,7 @@ void ShowSwitch(Platform::GameObject* button, const IntPreference& preference) {
         throw std::runtime_error("the audio button " + button->name +
                                  " has no SpriteSwitch on its child toggleBtn");
     }
-    sprites->SwapSprite(Platform::Preferences::GetInt(preference.name, preference.absentDefault) ==
-                        1);
+    sprites->SwapSprite(Read(preference) == 1);
 }
 
 }  // namespace
@@ -97,6 +96,7 @@ Platform::GameObject* LevelSceneObj::BuildLevelMap() {
     if (!viewportGameObj) {
         throw std::runtime_error("the level map has no viewportGameObj");
     }
+    const ViewMetrics view = RunningView();
     Platform::GameObject* highestOpen = nullptr;
     bool nextLevelOpen = true;
     for (int segment = 1; segment <= LevelMapTable::SegmentCount; ++segment) {
@@ -117,7 +117,7 @@ Platform::GameObject* LevelSceneObj::BuildLevelMap() {
             if (levelButton == nullptr) {
                 throw std::runtime_error(std::string(ButtonTemplate) + " has no GameLevelButton");
             }
-            const std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(level);
+            const std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(level, view);
             const int stars = record ? record->starObtained : 0;
             const std::string& head = tables.heads[static_cast<std::size_t>(slot - 1)];
             const std::string& colour = tables.colours[static_cast<std::size_t>(slot - 1)];

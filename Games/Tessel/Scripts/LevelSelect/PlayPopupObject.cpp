@@ -12,7 +12,6 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Render/Resources.h"
 #include "Platform/Render/Sprite.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 
@@ -42,7 +41,7 @@ void PlayPopupObject::Start() {
     ColourStars();
     // Stored before any text is looked up: a label that fails must not leave the play button
     // on another level.
-    Platform::Preferences::SetInt(PreferenceKeys::CurrentGameLevel.name, gameLevels);
+    Write(PreferenceKeys::CurrentGameLevel, gameLevels);
     Child<Platform::Text>(gameObject(), TitlePath).text =
         FormatText(TesselData::localStringByKey("levelInfo"), std::to_string(gameLevels));
     ShowGoals();

@@ -62,10 +62,11 @@ void Autoplay::Hook(GameSceneManager& scene) {
             return;
         }
         player->done_ = true;
-        const int stars = won ? screen->mapInfo.starObtained : 0;
+        const std::optional<LevelEnd>& end = screen->session.end();
+        const int stars = won && end ? end->stars : 0;
         if (player->report) {
-            player->report(
-                ResultLine(screen->gameLevels, won, screen->currentScore, stars, screen->playTime));
+            player->report(ResultLine(screen->gameLevels, won, screen->session.score(), stars,
+                                      screen->session.elapsed()));
         }
     };
 }
@@ -114,13 +115,13 @@ Platform::Routine Autoplay::Play() {
             continue;
         }
         lastPlaying = Platform::Time::unscaledTime();
-        std::optional<JoinablePair> pair = scene->board.FindFirstJoinablePair();
+        std::optional<JoinablePair> pair = scene->session.board().FindFirstJoinablePair();
         if (pair) {
             BlockInfo* first = pair->first;
             BlockInfo* second = pair->second;
             if (scene->preSelectedBlock != first) {
                 PressCell(*first);
-                // The selection counts once the squeeze has ended and paired it.
+                // The next tap waits until the screen shows the selection, as a player would.
                 const float pressedAt = Platform::Time::time();
                 Platform::WaitUntil paired{[scene, first, pressedAt] {
                     return !Playing(scene) || scene->preSelectedBlock == first ||
@@ -132,9 +133,11 @@ Platform::Routine Autoplay::Play() {
                 }
             }
             PressCell(*second);
+            // The session removes the pair at the tap; the screen shows it after the squeeze.
+            const BlockTile* shown = scene->TileOf(*second);
             const float pressedAt = Platform::Time::time();
-            Platform::WaitUntil removed{[scene, second, pressedAt] {
-                return !Playing(scene) || second->blockType != BlockType_Fill ||
+            Platform::WaitUntil removed{[scene, shown, pressedAt] {
+                return !Playing(scene) || shown == nullptr || shown->tileObject() == nullptr ||
                        Platform::Time::time() - pressedAt > AnswerTimeout;
             }};
             co_await std::move(removed);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "Games/Tessel/Scripts/Board/Board.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Tween.h"
@@ -96,7 +95,6 @@ void BlockTile::UpdateTexture() {
 }
 
 void BlockTile::BlockDestroy() {
-    Board::DestroyBlock(*block_);
     Platform::GameObject::Destroy(tileObject_.get());
     tileObject_.reset();
 }
@@ -106,15 +104,13 @@ void BlockTile::ReleaseTileObject(float delaySeconds) {
     tileObject_.reset();
 }
 
-void BlockTile::toggleSelected(bool animation, std::function<void()> callBack) {
-    const bool wasSelected = block_->selected;
-    block_->selected = !wasSelected;
+void BlockTile::ShowSelected(bool selected, bool animation, std::function<void()> callBack) {
     Platform::GameObject* tile = tileObject_.get();
     if (tile == nullptr) {
         return;
     }
     Platform::SpriteRenderer* bubble = ChildDrawer(*tile, BubbleChild);
-    if (wasSelected) {
+    if (!selected) {
         if (bubble != nullptr) {
             bubble->enabled = false;
         }

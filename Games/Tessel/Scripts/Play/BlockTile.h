@@ -48,11 +48,11 @@ public:
     void fillTexture();
     // Shows the animal the cell holds now (after a shuffle).
     void UpdateTexture();
-    // The bomb's removal: the cell is emptied and its tile destroyed at the end of the frame.
+    // The bomb's removal of the cell: its tile is destroyed at the end of the frame.
     void BlockDestroy();
-    // Flips the selection and shows or hides the bubble at once. With animation the tile plays
-    // its squeeze and then runs callBack; without, callBack is never run.
-    void toggleSelected(bool animation, std::function<void()> callBack);
+    // Shows or hides the bubble at once; the rules keep the cell's own selection. With animation
+    // the tile plays its squeeze and then runs callBack; without, callBack is never run.
+    void ShowSelected(bool selected, bool animation, std::function<void()> callBack);
 
     // The pair removal: the tile goes delaySeconds later and the cell forgets it now.
     void ReleaseTileObject(float delaySeconds);

@@ -20,21 +20,19 @@
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Games/Tessel/Scripts/Scene/StageOpening.h"
 #include "Platform/App/Application.h"
-#include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Layout.h"
 #include "Platform/Core/SceneManager.h"
-#include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Resources.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -46,14 +44,6 @@ namespace {
 constexpr const char* CaptionColor = "FFFFFF";
 constexpr const char* ValueColor = "F6FF9C";
 constexpr const char* LevelMapScene = "LevelScene";
-
-// The stars of a win from the share of time left on the ring.
-std::int32_t StarsForTimeLeft(float fill) {
-    if (fill >= 0.4f) {
-        return 3;
-    }
-    return fill >= 0.25f ? 2 : 1;
-}
 
 // A localized text, or nothing when the lookup fails (logged): a broken language file must not
 // keep the level from starting.
@@ -107,18 +97,9 @@ Platform::Rect GameSceneManager::GetWorldRect(Platform::RectTransform& rectTrans
 }
 
 void GameSceneManager::Awake() {
-    // The board geometry reads the live camera and screen at every call.
-    GameDataManager::SetViewSource([] {
-        ViewMetrics view;
-        if (auto* cameraObject = Platform::GameObject::Find("MainCamera")) {
-            if (auto* camera = cameraObject->GetComponent<Platform::Camera>()) {
-                view.orthographicSize = camera->orthographicSize;
-            }
-        }
-        view.screenWidth = Platform::Screen::width();
-        view.screenHeight = Platform::Screen::height();
-        return view;
-    });
+    Platform::GameObject* cameraObject = Platform::GameObject::Find("MainCamera");
+    view_ = RunningView(cameraObject != nullptr ? cameraObject->GetComponent<Platform::Camera>()
+                                                : nullptr);
 
     marginTop = GetWorldRect(Platform::RectTransform::Of(*topBar)).y;
     const Platform::Rect tools = GetWorldRect(Platform::RectTransform::Of(*bottomBar));
@@ -150,25 +131,24 @@ void GameSceneManager::Awake() {
 }
 
 void GameSceneManager::InitGameData() {
-    gamePropStatus = GamePropNone;
     Platform::Time::SetTimeScale(1.0f);
-    const int stored = Platform::Preferences::GetInt(
-        PreferenceKeys::CurrentGameLevel.name, PreferenceKeys::CurrentGameLevel.absentDefault);
+    const int stored = Read(PreferenceKeys::CurrentGameLevel);
     gameLevels = stored <= 1 ? 1 : stored;
-    Platform::Preferences::SetInt(PreferenceKeys::GameSuspendNum.name, 1);
+    Write(PreferenceKeys::GameSuspendNum, 1);
     Platform::Log::Info("当前关卡:" + std::to_string(gameLevels));
 
-    mapInfo = GameDataManager::PlayableMapInfo(gameLevels);
+    mapInfo = GameDataManager::PlayableMapInfo(gameLevels, view_);
     levelUnavailable_ = false;
-    board = Board(GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
-                                                           marginTop, marginBottom));
+    const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
+    const float timeLimit = LevelClock::TimeLimitSeconds(
+        filled, LevelClock::DifficultyOf(Read(PreferenceKeys::GameModel)));
+    session =
+        PlaySession(Board(GameDataManager::BlockInfoListByBaseInfo(
+                        mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom, view_)),
+                    timeLimit, mapInfo);
     BuildTiles();
     preSelectedBlock = nullptr;
-
-    const std::int32_t filled = TesselExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList);
-    targetPlayTime = LevelClock::TimeLimitSeconds(
-        filled, LevelClock::DifficultyOf(Platform::Preferences::GetInt(
-                    PreferenceKeys::GameModel.name, PreferenceKeys::GameModel.absentDefault)));
+    pairsToShow_ = 0;
     ShowHeaderSlots();
 }
 
@@ -183,8 +163,9 @@ void GameSceneManager::LevelUnavailable(const std::exception& reason) {
 
 void GameSceneManager::BuildTiles() {
     tiles_.clear();
-    tiles_.reserve(board.m_blockInfoList.size());
-    for (std::vector<BlockInfo>& row : board.m_blockInfoList) {
+    std::vector<std::vector<BlockInfo>>& rows = session.board().m_blockInfoList;
+    tiles_.reserve(rows.size());
+    for (std::vector<BlockInfo>& row : rows) {
         std::vector<BlockTile>& tileRow = tiles_.emplace_back();
         tileRow.reserve(row.size());
         for (BlockInfo& cell : row) {
@@ -321,7 +302,7 @@ void GameSceneManager::Update() {
     if (gameStatus != GameStatus::Normal) {
         return;
     }
-    playTime += Platform::Time::deltaTime();
+    session.Advance(Platform::Time::deltaTime());
     // The clock runs on whether or not its ring moved visibly.
     Platform::FrameLoop::StepWithin();
     UpdateGameElement();
@@ -331,9 +312,7 @@ void GameSceneManager::Update() {
 
 void GameSceneManager::UpdateGameElement() {
     if (Platform::Image* ring = progressAnimationBar.get()) {
-        ring->fillAmount = targetPlayTime > 0.0f
-                               ? Platform::Clamp01((targetPlayTime - playTime) / targetPlayTime)
-                               : 0.0f;
+        ring->fillAmount = session.TimeLeftShare();
     }
 }
 
@@ -341,41 +320,35 @@ void GameSceneManager::CheckGameStatus() {
     if (gameStatus != GameStatus::Normal) {
         return;
     }
-    if (board.RemovedCount() > 0 && board.FilledCount() == 0) {
-        gameStatus = GameStatus::Popup;
+    const std::optional<LevelEnd> end = session.CheckEnd(pairsToShow_ == 0);
+    if (!end) {
+        return;
+    }
+    gameStatus = GameStatus::Popup;
+    if (end->won) {
         GameWin();
-    } else if (targetPlayTime <= playTime) {
-        gameStatus = GameStatus::Popup;
+    } else {
         GameLose();
     }
 }
 
 void GameSceneManager::GameWin() {
-    mapInfo.scoreObtained = currentScore;
-    const Platform::Image* ring = progressAnimationBar.get();
-    const float timeLeft =
-        ring != nullptr
-            ? ring->fillAmount
-            : (targetPlayTime > 0.0f ? (targetPlayTime - playTime) / targetPlayTime : 0.0f);
-    mapInfo.starObtained = StarsForTimeLeft(timeLeft);
-    try {
-        GameDataManager::UpdateMapInfo(mapInfo);
-    } catch (const Platform::FileError& error) {
-        // The player still sees the win, and the result waits to be stored at the next chance.
-        // PlayerNotices keeps telling the player until it is stored.
-        Platform::Log::Error("cannot store the result of level " + std::to_string(gameLevels) +
-                             " (" + error.what() + "); it is kept and stored at the next chance");
-    }
-    ShowEndOfLevelPopup(winTemplateObject, true, mapInfo.scoreObtained, mapInfo.starObtained);
+    const std::optional<LevelEnd>& end = session.end();
+    ShowEndOfLevelPopup(winTemplateObject, true, session.score(), end ? end->stars : 0);
 }
 
 void GameSceneManager::GameLose() {
-    ShowEndOfLevelPopup(loseTemplateObject, false, currentScore, 0);
+    ShowEndOfLevelPopup(loseTemplateObject, false, session.score(), 0);
 }
 
 void GameSceneManager::ShowWinPopup(std::int32_t score, std::int32_t stars) {
     gameStatus = GameStatus::Popup;
     ShowEndOfLevelPopup(winTemplateObject, true, score, stars);
+}
+
+void GameSceneManager::ShowLosePopup(std::int32_t score) {
+    gameStatus = GameStatus::Popup;
+    ShowEndOfLevelPopup(loseTemplateObject, false, score, 0);
 }
 
 void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
@@ -424,7 +397,7 @@ void GameSceneManager::PopupClosed() {
 void GameSceneManager::UpdateGameUI() {
     if (Platform::GameObject* counter = removeNumLabelObject.get()) {
         if (auto* label = counter->GetComponent<Platform::Text>()) {
-            label->text = std::to_string(board.RemovedCount());
+            label->text = std::to_string(session.board().RemovedCount());
         }
     }
     UpdateBottomToolsBar(refreshBtnObject.get(), GameData::RefreshMapNum());
@@ -438,7 +411,7 @@ void GameSceneManager::UpdateGameUI() {
         }
     };
     show(levelLabel.get(), "hudLevel", gameLevels);
-    show(scoreLabel.get(), "hudScore", currentScore);
+    show(scoreLabel.get(), "hudScore", session.score());
 }
 
 void GameSceneManager::UpdateHeaderCounts() {
@@ -446,7 +419,7 @@ void GameSceneManager::UpdateHeaderCounts() {
     const std::array<Platform::Image*, 4> images = HeaderImages();
     for (std::size_t k = 0; k < headerKinds_.size() && k < counts.size(); ++k) {
         int left = 0;
-        for (const std::vector<BlockInfo>& row : board.m_blockInfoList) {
+        for (const std::vector<BlockInfo>& row : session.board().m_blockInfoList) {
             left +=
                 static_cast<int>(std::count_if(row.begin(), row.end(), [&](const BlockInfo& cell) {
                     return cell.blockType == BlockType_Fill &&

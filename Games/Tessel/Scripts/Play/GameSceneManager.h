@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Games/Tessel/Scripts/Board/Board.h"
+#include "Games/Common/RewardLatch.h"
 #include "Games/Tessel/Scripts/Board/GamePropStatus.h"
 #include "Games/Tessel/Scripts/Level/MapInfo.h"
+#include "Games/Tessel/Scripts/Level/PlaySession.h"
+#include "Games/Tessel/Scripts/Level/ViewMetrics.h"
 #include "Games/Tessel/Scripts/Play/BlockTile.h"
 #include "Games/Tessel/Scripts/Play/GameStatus.h"
 #include "Games/Tessel/Scripts/Popup/ScreenBehindPopup.h"
@@ -34,9 +36,10 @@ namespace TesselGame {
 // object "GameDataObject", where popups find it as the screen behind them: an open popup puts it
 // in Popup, a closing one back in Normal, and a reward refreshes its texts (UpdateGameUI).
 //
-// It owns the live board and one BlockTile per cell. Taps are read from the pointer every frame
-// in Normal; a tap selects a tile and squeezes it, and only when the squeeze ends is the tile
-// paired with whatever is selected then. The tools are the press actions of the tool bar's
+// It owns the level's PlaySession and one BlockTile per cell of its board. Taps are read from the
+// pointer every frame in Normal and go to the session, which decides at once; the screen then
+// squeezes the tapped tile and, when the squeeze ends, shows what the session decided: the new
+// selection, or the pair's line and removal. The tools are the press actions of the tool bar's
 // buttons ("RefreshMap", "AutoConnnect", "UseBomb", and "GamePause" for the pause button).
 class GameSceneManager : public Platform::Behaviour, public ScreenBehindPopup {
 public:
@@ -86,22 +89,20 @@ public:
     Platform::ObjectRef<Platform::GameObject> topBar;
 
     // --- Play ---
-    // The live board; its m_blockInfoList holds the cells, rows top first.
-    Board board;
+    // The level's rules: the live board, the selection, the armed tool, the score and the clock,
+    // which counts only in Normal.
+    PlaySession session;
     // The timer ring, found as "CircleBarAnimation" when the board is shown.
     Platform::ObjectRef<Platform::Image> progressAnimationBar;
     std::int32_t gameLevels = 1;
-    float targetPlayTime = 0.0f;
-    // Counted only in Normal.
-    float playTime = 0.0f;
-    // The selected tile, a cell of board; null when nothing is selected.
+    // The selection as the screen shows it: the session's selection once its squeeze has ended;
+    // null while nothing selected is shown.
     BlockInfo* preSelectedBlock = nullptr;
     // World y of the header bar's lower edge and of the tool bar's lower edge.
     float marginTop = 0.0f;
     float marginBottom = 0.0f;
     GameStatus gameStatus = GameStatus::Normal;
-    GamePropStatus gamePropStatus = GamePropNone;
-    std::int32_t currentScore = 0;
+    // The level as dealt, for the board's geometry and the header; the session stores the result.
     MapInfo mapInfo;
     Platform::TemplateRef explosionObject;
 
@@ -110,7 +111,7 @@ public:
 
     // --- Ads ---
     // An ad addressed to this screen has been shown to its end since the last close.
-    bool hasReward = false;
+    RewardLatch reward;
     // From the end of a level until the interstitial that follows it is settled: not asked for
     // (no ads manager, or too soon after the last one), unavailable, or closed.
     bool interstitialPending = false;
@@ -133,10 +134,12 @@ public:
     // Greys a tool button out at a count of 0 or less and shows max(showNum, 0).
     static void UpdateBottomToolsBar(Platform::GameObject* toolsGameObect, int showNum);
     void ShowExchangeView(GamePropStatus type);
+    // The popups of the session's end.
     void GameWin();
     void GameLose();
-    // Opens the win popup with these figures and stores nothing: a screenshot's popup.
+    // Open the win or loss popup with these figures and store nothing: a screenshot's popups.
     void ShowWinPopup(std::int32_t score, std::int32_t stars);
+    void ShowLosePopup(std::int32_t score);
     // False when the level's data could not be opened: the player is told and sent back to the
     // level map, and the screen shows no board.
     bool levelOpened() const { return !levelUnavailable_; }
@@ -155,13 +158,14 @@ public:
     void noInterstitialAds(const std::string& message);
 
     // --- Moves ---
-    // Removes a joined pair: firstBlock is the one selected earlier, linePointList its line.
+    // Removes a joined pair and shows it: firstBlock is the one selected earlier, linePointList
+    // its line.
     void ConnectTwoBlock(BlockInfo& firstBlock, BlockInfo& secondBlock,
                          const std::vector<GridPoint>& linePointList);
     void RefreshMap();
     void AutoConnnect();
     void UseBomb();
-    // The tile shown for a cell of board; null for a cell of another board.
+    // The tile shown for a cell of the session's board; null for a cell of another board.
     BlockTile* TileOf(const BlockInfo& block);
     // After every change of the board: when tiles remain and no pair joins, tells the player
     // once and makes the shuffle button pulse until the next change. Spends and changes nothing.
@@ -200,12 +204,15 @@ private:
     void MoveCursor(GridPoint step);
     // Taps the control as the pointer would, when the control is there to tap.
     static void PressControl(Platform::GameObject* control);
-    void PairingStep(BlockInfo& tapped);
-    void BombTap(BlockInfo& tapped);
-    // The common start of a tool: false (after the warning and the exchange popup) when its
-    // count is used up.
-    bool ToolAvailable(int count, GamePropStatus type);
-    void DropSelection();
+    // What the session decided about a tap, once the tapped tile's squeeze has ended.
+    void ShowSettledTap(const TapChange& change);
+    void ShowBombed(const TapChange& change);
+    // The line and the removal of a pair the session has removed.
+    void ShowPair(const JoinablePair& pair);
+    // The common start of a tool: false (after the warning and the exchange popup) when it was
+    // used up; otherwise a selection it dropped is shown dropped.
+    bool ToolAvailable(const ToolChange& change, GamePropStatus type);
+    void ShowDropped(BlockInfo* dropped);
     void ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
                              std::int32_t score, std::int32_t stars);
     void LevelUnavailable(const std::exception& reason);
@@ -213,8 +220,8 @@ private:
     void PulseShuffleButton();
     void StopShufflePulse();
     void KeepAboveToolBar(Platform::GameObject& toast);
-    // Arms or disarms the bomb, and its button shows which.
-    void SetBombArmed(bool armed);
+    // The bomb's button shows whether the bomb is armed.
+    void ShowBombArmed(bool armed);
     void PulseBombButton();
 
     Platform::Routine LineAnimation(std::vector<Platform::Vector3> pointVectorList,
@@ -224,7 +231,12 @@ private:
 
     // One per cell of board, same rows and columns.
     std::vector<std::vector<BlockTile>> tiles_;
+    // The view the board is shown in, taken as the scene wakes: camera and screen keep their size.
+    ViewMetrics view_;
     bool levelUnavailable_ = false;
+    // Pairs the session removed whose squeeze has not ended yet: the level ends only once the
+    // player has seen every removal.
+    int pairsToShow_ = 0;
     std::optional<GridPoint> cursor_;
     Platform::TweenHandle shufflePulse_;
     Platform::Vector3 shuffleRestScale_{1.0f, 1.0f, 1.0f};

@@ -1,38 +1,27 @@
 // The play screen's part in the ads: the interstitial after a level and the host's reports.
 
 #include <exception>
-#include <map>
 #include <memory>
 
 #include "Games/Common/AdsManager.h"
-#include "Games/Tessel/Scripts/Host/GameCommon.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
+#include "Games/Tessel/Scripts/Host/ServerReply.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Store/Preferences.h"
 
 namespace TesselGame {
 namespace {
 
 // Runs on the host's thread: only logs.
 void LogBehaviourReply(const std::string& result) {
-    Platform::Log::Info("request success:" +
-                        Platform::Log::Excerpt(result, HttpCallBackInterface::LoggedReplyBytes));
-    try {
-        const std::map<std::string, std::string> reply = GameCommon::ConvertToDictionary(result);
-        const auto msg = reply.find("response.msg");
-        if (msg == reply.end()) {
-            throw std::invalid_argument("the reply has no response.msg");
-        }
-        Platform::Log::Info(
-            "Request nickName from server:" +
-            Platform::Log::Excerpt(msg->second, HttpCallBackInterface::LoggedReplyBytes));
-    } catch (const std::exception& error) {
-        Platform::Log::Error(std::string("the userbehavior reply is not read: ") + error.what());
-    }
+    ServerReply::Read(result, "the userbehavior reply is not read", [](const ServerReply& reply) {
+        Platform::Log::Info("Request nickName from server:" +
+                            Platform::Log::Excerpt(reply.Text("response.msg"),
+                                                   HttpCallBackInterface::LoggedReplyBytes));
+    });
 }
 
 }  // namespace
@@ -48,23 +37,19 @@ GameSceneManager::GameSceneManager() {
 }
 
 void GameSceneManager::onReward(const std::string&) {
-    hasReward = true;
+    reward.Mark();
 }
 
 void GameSceneManager::interstitialAdShow(const std::string&) {
-    hasReward = true;
+    reward.Mark();
 }
 
 void GameSceneManager::adsClose(const std::string&) {
     interstitialPending = false;
-    // Taken first, so that a failing post never records the same ad twice.
-    const bool shown = hasReward;
-    hasReward = false;
-    if (!shown) {
+    if (!reward.Take()) {
         return;
     }
-    Platform::Preferences::SetString(PreferenceKeys::InterstitialShow.name,
-                                     std::to_string(GameData::Timestamp()));
+    Write(PreferenceKeys::InterstitialShow, std::to_string(GameData::Timestamp()));
     auto callback = std::make_shared<HttpCallBackInterface>();
     callback->successCallBack = LogBehaviourReply;
     AdsManager::PostToServer("userbehavior", {{"adstype", "2"}, {"endshow", "1"}},

@@ -51,11 +51,11 @@ std::vector<Platform::Vector3> GameSceneManager::LinePositions(
     const std::vector<std::vector<BaseBlockInfo>>& grid = mapInfo.m_blockBaseInfoList;
     const int columns = grid.empty() ? 0 : static_cast<int>(grid.front().size());
     const int rows = static_cast<int>(grid.size());
-    const float top = GameDataManager::BoardBeginY(mapInfo, marginTop, marginBottom);
+    const float top = GameDataManager::BoardBeginY(mapInfo, marginTop, marginBottom, view_);
     std::vector<Platform::Vector3> positions;
     positions.reserve(lineList.size());
     for (const GridPoint& p : lineList) {
-        const Platform::Rect r = GameDataManager::BlockRectByRowCol(p, mapInfo, top);
+        const Platform::Rect r = GameDataManager::BlockRectByRowCol(p, mapInfo, top, view_);
         // Points of the ring outside the board sit just outside its edge.
         float fx = 0.5f;
         float fy = 0.5f;

@@ -61,22 +61,22 @@ void GameSceneManager::KeyStep() {
             // The first key only shows the cursor.
             KeyboardFocus::Use();
             if (!cursor_) {
-                cursor_ = BoardCursor::Start(board);
+                cursor_ = BoardCursor::Start(session.board());
             }
         } else if (step) {
             // The screen's y runs up, the board's rows down.
             MoveCursor({step->x, -step->y});
-        } else if (BlockInfo* cell = board.cellAt(*cursor_)) {
+        } else if (BlockInfo* cell = session.board().cellAt(*cursor_)) {
             TapBlock(*cell);
         }
     }
-    BlockInfo* under = cursor_ ? board.cellAt(*cursor_) : nullptr;
+    BlockInfo* under = cursor_ ? session.board().cellAt(*cursor_) : nullptr;
     focus.SetWorldCursor(under != nullptr ? std::optional(under->rect) : std::nullopt);
 }
 
 void GameSceneManager::MoveCursor(GridPoint step) {
     if (cursor_) {
-        cursor_ = BoardCursor::Next(board, *cursor_, step);
+        cursor_ = BoardCursor::Next(session.board(), *cursor_, step);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "Games/Tessel/Scripts/Host/GameCommon.h"
-#include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Input.h"
@@ -24,91 +23,94 @@ void GameSceneManager::TapStep() {
         return;
     }
     const Platform::Vector3 world = camera->ScreenToWorldPoint(Platform::Input::mousePosition());
-    if (BlockInfo* tapped = board.blockByPosition({world.x, world.y})) {
+    if (BlockInfo* tapped = session.board().blockByPosition({world.x, world.y})) {
         TapBlock(*tapped);
     }
 }
 
 void GameSceneManager::TapBlock(BlockInfo& cell) {
-    if (cell.blockType != BlockType_Fill) {
-        return;
-    }
-    BlockInfo* tapped = &cell;
-    if (gamePropStatus == GamePropBomb) {
-        BombTap(*tapped);
-        return;
-    }
-    BlockTile* tile = TileOf(*tapped);
+    BlockTile* tile = TileOf(cell);
     if (tile == nullptr) {
         return;
     }
-    if (tapped != preSelectedBlock) {
-        GameCommon::PlayAudioClip("tesselChoose", &gameObject());
-        // The tap record: this screen and the tapped cell. The pairing step compares with
-        // whatever is selected when the squeeze ends, not when the tap came.
-        Platform::ObjectRef<GameSceneManager> self(this);
-        tile->toggleSelected(true, [self, tapped] {
-            if (GameSceneManager* scene = self.get()) {
-                scene->PairingStep(*tapped);
-            }
-        });
-    } else {
-        GameCommon::PlayAudioClip("tesselCancelBlock", &gameObject());
-        tile->toggleSelected(true, {});
-        preSelectedBlock = nullptr;
+    const TapChange change = session.Tap(cell);
+    switch (change.outcome) {
+        case TapOutcome::Ignored:
+            return;
+        case TapOutcome::Bombed:
+            ShowBombed(change);
+            return;
+        case TapOutcome::Deselected:
+            GameCommon::PlayAudioClip("tesselCancelBlock", &gameObject());
+            tile->ShowSelected(false, true, {});
+            preSelectedBlock = nullptr;
+            return;
+        case TapOutcome::Paired:
+            ++pairsToShow_;
+            break;
+        case TapOutcome::Selected:
+        case TapOutcome::Mismatched:
+            break;
     }
+    GameCommon::PlayAudioClip("tesselChoose", &gameObject());
+    // Every tapped tile squeezes as a selection, a pair's second tile too; what the session
+    // decided shows when the squeeze ends.
+    Platform::ObjectRef<GameSceneManager> self(this);
+    tile->ShowSelected(true, true, [self, change] {
+        if (GameSceneManager* scene = self.get()) {
+            scene->ShowSettledTap(change);
+        }
+    });
 }
 
-void GameSceneManager::PairingStep(BlockInfo& tapped) {
-    // A tile removed during its squeeze (a tool, the last frame of its object) pairs with nothing,
-    // and a removed tile is no selection to pair with.
-    if (tapped.blockType != BlockType_Fill) {
-        return;
-    }
-    if (preSelectedBlock != nullptr && preSelectedBlock->blockType != BlockType_Fill) {
+void GameSceneManager::ShowSettledTap(const TapChange& change) {
+    // The shown selection follows the session's, unless a later move has taken the tile away.
+    if (session.selection() == change.tapped) {
+        preSelectedBlock = change.tapped;
+    } else if (preSelectedBlock != nullptr && !preSelectedBlock->selected) {
         preSelectedBlock = nullptr;
     }
-    if (preSelectedBlock == nullptr) {
-        preSelectedBlock = &tapped;
-        return;
-    }
-    BlockInfo& earlier = *preSelectedBlock;
-    const std::vector<GridPoint> path = board.CheckToPointCanRemove(earlier, tapped);
-    if (!path.empty()) {
-        GameCommon::PlayAudioClip("tesselDeleteicon", &gameObject());
-        ConnectTwoBlock(earlier, tapped, path);
-        return;
-    }
-    const bool sameAnimal = earlier.animationName == tapped.animationName;
-    if (sameAnimal) {
-        GameCommon::PlayAudioClip("error", &gameObject());
-    }
-    if (BlockTile* tile = TileOf(earlier)) {
-        tile->toggleSelected(false, {});
-    }
-    preSelectedBlock = &tapped;
-    if (sameAnimal) {
-        PlayShakeAnimation();
+    switch (change.outcome) {
+        case TapOutcome::Paired:
+            --pairsToShow_;
+            GameCommon::PlayAudioClip("tesselDeleteicon", &gameObject());
+            ShowPair(*change.pair);
+            break;
+        case TapOutcome::Mismatched:
+            if (change.sameAnimal) {
+                GameCommon::PlayAudioClip("error", &gameObject());
+            }
+            if (BlockTile* tile = TileOf(*change.dropped)) {
+                tile->ShowSelected(change.dropped->selected, false, {});
+            }
+            if (change.sameAnimal) {
+                PlayShakeAnimation();
+            }
+            break;
+        default:
+            break;
     }
 }
 
 void GameSceneManager::ConnectTwoBlock(BlockInfo& firstBlock, BlockInfo& secondBlock,
                                        const std::vector<GridPoint>& linePointList) {
-    preSelectedBlock = nullptr;
-    const Platform::Vector3 firstAt = TileWorldPosition(firstBlock);
-    const std::int32_t points = board.RemovePair(firstBlock, secondBlock);
-    BlockTile* firstTile = TileOf(firstBlock);
-    BlockTile* secondTile = TileOf(secondBlock);
-    // The objects live on for a moment; the cells forget them now.
-    if (firstTile != nullptr) {
-        firstTile->ReleaseTileObject(kPairDestroyDelay);
+    session.RemovePair(firstBlock, secondBlock);
+    ShowPair({&firstBlock, &secondBlock, linePointList});
+}
+
+void GameSceneManager::ShowPair(const JoinablePair& pair) {
+    if (preSelectedBlock == pair.first || preSelectedBlock == pair.second) {
+        preSelectedBlock = nullptr;
     }
-    if (secondTile != nullptr) {
-        secondTile->ReleaseTileObject(kPairDestroyDelay);
+    const Platform::Vector3 firstAt = TileWorldPosition(*pair.first);
+    // The objects live on for a moment; the cells are empty already.
+    for (BlockInfo* cell : {pair.first, pair.second}) {
+        if (BlockTile* tile = TileOf(*cell)) {
+            tile->ReleaseTileObject(kPairDestroyDelay);
+        }
     }
-    drawAnimationLine(linePointList);
+    drawAnimationLine(pair.path);
     PlayExplosion(firstAt);
-    currentScore += points;
     UpdateGameUI();
     CheckForDeadBoard();
 }
@@ -123,18 +125,18 @@ Platform::Vector3 GameSceneManager::TileWorldPosition(const BlockInfo& block) {
     return {centre.x, centre.y, 0.0f};
 }
 
-void GameSceneManager::DropSelection() {
-    if (preSelectedBlock == nullptr) {
-        return;
-    }
-    if (BlockTile* tile = TileOf(*preSelectedBlock)) {
-        tile->toggleSelected(false, {});
+void GameSceneManager::ShowDropped(BlockInfo* dropped) {
+    if (dropped != nullptr) {
+        if (BlockTile* tile = TileOf(*dropped)) {
+            tile->ShowSelected(false, false, {});
+        }
     }
     preSelectedBlock = nullptr;
 }
 
-bool GameSceneManager::ToolAvailable(int count, GamePropStatus type) {
-    if (count > 0) {
+bool GameSceneManager::ToolAvailable(const ToolChange& change, GamePropStatus type) {
+    if (change.available) {
+        ShowDropped(change.dropped);
         return true;
     }
     GameCommon::PlayAudioClip("tesselWarning", &gameObject());
@@ -143,27 +145,23 @@ bool GameSceneManager::ToolAvailable(int count, GamePropStatus type) {
 }
 
 void GameSceneManager::RefreshMap() {
-    if (!ToolAvailable(GameData::RefreshMapNum(), GamePropRefreshMap)) {
+    if (!ToolAvailable(session.Shuffle(), GamePropRefreshMap)) {
         return;
     }
     GameCommon::PlayAudioClip("tesselRefresh", &gameObject());
-    GameData::UpdateRefreshMapNum(-1);
-    DropSelection();
-    board.Shuffle();
     FillBlockToScene(true);
     UpdateGameUI();
     CheckForDeadBoard();
 }
 
 void GameSceneManager::AutoConnnect() {
-    if (!ToolAvailable(GameData::AutoConnectNum(), GamePropAutoConnect)) {
+    const ToolChange change = session.AutoConnect();
+    if (!ToolAvailable(change, GamePropAutoConnect)) {
         return;
     }
     GameCommon::PlayAudioClip("tesselDeleteicon", &gameObject());
-    GameData::UpdateAutoConnectNum(-1);
-    DropSelection();
-    if (std::optional<JoinablePair> pair = board.FindFirstJoinablePair()) {
-        ConnectTwoBlock(*pair->first, *pair->second, pair->path);
+    if (change.pair) {
+        ShowPair(*change.pair);
     } else {
         // Nothing to remove, but the tool is spent: the bar must show its new count.
         UpdateGameUI();
@@ -171,37 +169,32 @@ void GameSceneManager::AutoConnnect() {
 }
 
 void GameSceneManager::UseBomb() {
-    if (!ToolAvailable(GameData::UseBombNum(), GamePropBomb)) {
+    if (!ToolAvailable(session.ArmBomb(), GamePropBomb)) {
         return;
     }
     GameCommon::PlayAudioClip("tesselSelectbomb", &gameObject());
-    DropSelection();
-    SetBombArmed(true);
+    ShowBombArmed(true);
 }
 
-void GameSceneManager::BombTap(BlockInfo& tapped) {
+void GameSceneManager::ShowBombed(const TapChange& change) {
     GameCommon::PlayAudioClip("tesselUsingbomb", &gameObject());
-    for (BlockInfo* cell : board.BombTargets(tapped)) {
+    for (BlockInfo* cell : change.bombed) {
         PlayExplosion(TileWorldPosition(*cell));
-        currentScore += Board::kBombTileScore;
         if (BlockTile* tile = TileOf(*cell)) {
             tile->BlockDestroy();
-        } else {
-            Board::DestroyBlock(*cell);
         }
-        // A squeeze that ended while the bomb was armed may have selected a bombed tile.
         if (preSelectedBlock == cell) {
             preSelectedBlock = nullptr;
         }
     }
-    SetBombArmed(false);
-    GameData::UpdateUseBombNum(-1);
+    ShowBombArmed(false);
     UpdateGameUI();
     CheckForDeadBoard();
 }
 
 void GameSceneManager::CheckForDeadBoard() {
     StopShufflePulse();
+    Board& board = session.board();
     if (board.FilledCount() == 0 || board.FindFirstJoinablePair().has_value()) {
         return;
     }
@@ -262,8 +255,7 @@ void GameSceneManager::StopShufflePulse() {
 }
 
 // With sound off the button is the only sign that the next tap bombs a whole animal.
-void GameSceneManager::SetBombArmed(bool armed) {
-    gamePropStatus = armed ? GamePropBomb : GamePropNone;
+void GameSceneManager::ShowBombArmed(bool armed) {
     Platform::GameObject* button = useBombBtnObject.get();
     if (button == nullptr) {
         return;

@@ -35,8 +35,7 @@ void ScreenshotPopup::Update() {
     if (popup == "win") {
         game->ShowWinPopup(4200, 3);
     } else if (popup == "lose") {
-        game->currentScore = 1800;
-        game->GameLose();
+        game->ShowLosePopup(1800);
     } else if (popup == "pause") {
         game->GamePause();
     } else if (popup == "exchange") {

@@ -15,10 +15,6 @@
 namespace TesselGame {
 namespace {
 
-int Read(const IntPreference& key) {
-    return Platform::Preferences::GetInt(key.name, key.absentDefault);
-}
-
 template <class Number>
 std::optional<Number> WholeNumber(std::string_view text) {
     Number value{};
@@ -31,7 +27,7 @@ std::optional<Number> WholeNumber(std::string_view text) {
 }
 
 int Limit(const TextPreference& key) {
-    const std::string text = Platform::Preferences::GetString(key.name);
+    const std::string text = Read(key);
     if (std::optional<int> limit = WholeNumber<int>(text)) {
         return *limit;
     }
@@ -83,7 +79,7 @@ bool ShorterThan(float elapsed, int limitSeconds) {
 void GameData::InitGameData() {
     for (const IntPreference& key : PreferenceKeys::FirstRun) {
         if (!Platform::Preferences::HasKey(key.name)) {
-            Platform::Preferences::SetInt(key.name, *key.firstRun);
+            Write(key, *key.firstRun);
         }
     }
 }
@@ -111,19 +107,19 @@ void GameData::UpdateUseBombNum(int num) {
 }
 
 std::string GameData::NickName() {
-    return Platform::Preferences::GetString(PreferenceKeys::NickName.name);
+    return Read(PreferenceKeys::NickName);
 }
 
 std::string GameData::UserId() {
-    return Platform::Preferences::GetString(PreferenceKeys::UserId.name);
+    return Read(PreferenceKeys::UserId);
 }
 
 void GameData::UpdateNickName(const std::string& nickname) {
-    Platform::Preferences::SetString(PreferenceKeys::NickName.name, nickname);
+    Write(PreferenceKeys::NickName, nickname);
 }
 
 void GameData::UpdateUserId(const std::string& userId) {
-    Platform::Preferences::SetString(PreferenceKeys::UserId.name, userId);
+    Write(PreferenceKeys::UserId, userId);
 }
 
 int GameData::Rewardlimit() {
@@ -131,7 +127,7 @@ int GameData::Rewardlimit() {
 }
 
 void GameData::UpdateRewardlimit(const std::string& limit) {
-    Platform::Preferences::SetString(PreferenceKeys::RewardLimit.name, limit);
+    Write(PreferenceKeys::RewardLimit, limit);
 }
 
 int GameData::Interstitialadslimit() {
@@ -139,7 +135,7 @@ int GameData::Interstitialadslimit() {
 }
 
 void GameData::UpdateInterstitialadslimit(const std::string& limit) {
-    Platform::Preferences::SetString(PreferenceKeys::InterstitialLimit.name, limit);
+    Write(PreferenceKeys::InterstitialLimit, limit);
 }
 
 bool GameData::CanShowRewardAds(const std::string& adsIndex) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace TesselGame {
@@ -18,6 +19,13 @@ struct IntPreference {
 struct TextPreference {
     const char* name;
 };
+
+// The one way to read and write a declared key: an absent integer reads as its absentDefault,
+// an absent text as "".
+int Read(const IntPreference& key);
+void Write(const IntPreference& key, int value);
+std::string Read(const TextPreference& key);
+void Write(const TextPreference& key, std::string_view value);
 
 // Every stored key of the game, each declared once here. The spellings are the stored ones,
 // "autoConnnect" with its three n's included.

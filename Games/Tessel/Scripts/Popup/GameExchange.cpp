@@ -84,20 +84,17 @@ void GameExchange::ShowRewardAds() {
 }
 
 void GameExchange::onReward(const std::string&) {
-    hasReward = true;
+    reward.Mark();
 }
 
 void GameExchange::interstitialAdShow(const std::string&) {
-    hasReward = true;
+    reward.Mark();
 }
 
 void GameExchange::adsClose(const std::string&) {
     Platform::Log::Info("adsClose...........");
     requestUnderWay_ = false;
-    // Taken before the grant, so that a grant failing half-way is never made twice.
-    const bool rewarded = hasReward;
-    hasReward = false;
-    if (rewarded) {
+    if (reward.Take()) {
         GrantReward();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Games/Common/RewardLatch.h"
 #include "Games/Tessel/Scripts/Board/GamePropStatus.h"
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/ObjectRef.h"
@@ -32,7 +33,7 @@ public:
 
     Platform::ObjectRef<Platform::Text> noticeLabel;
     GamePropStatus type = GamePropNone;
-    bool hasReward = false;
+    RewardLatch reward;
 
     GameExchange();
 

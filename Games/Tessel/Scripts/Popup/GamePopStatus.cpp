@@ -12,7 +12,6 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Render/Resources.h"
 #include "Platform/Render/Sprite.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 
@@ -58,8 +57,7 @@ void GamePopStatus::RestartGame() {
 }
 
 void GamePopStatus::NextLevel() {
-    const IntPreference& key = PreferenceKeys::CurrentGameLevel;
-    const int level = Platform::Preferences::GetInt(key.name, key.absentDefault);
+    const int level = Read(PreferenceKeys::CurrentGameLevel);
     if (level >= GameDataManager::LastLevel) {
         ChooseLevel();
         return;
@@ -68,7 +66,7 @@ void GamePopStatus::NextLevel() {
     if (!LevelGate::Open(level + 1)) {
         return;
     }
-    Platform::Preferences::SetInt(key.name, level + 1);
+    Write(PreferenceKeys::CurrentGameLevel, level + 1);
     GoTo("GameScene");
 }
 

@@ -7,7 +7,6 @@
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
 #include "Platform/Core/FieldVisitor.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Store/Preferences.h"
 #include "Platform/UI/Text.h"
 
 namespace TesselGame {
@@ -24,12 +23,11 @@ Platform::Text& Label(const Platform::ObjectRef<Platform::Text>& label, const ch
 }  // namespace
 
 void SuspendPopupObject::Start() {
-    const IntPreference& count = PreferenceKeys::GameSuspendNum;
-    const int pauses = Platform::Preferences::GetInt(count.name, count.absentDefault);
+    const int pauses = Read(PreferenceKeys::GameSuspendNum);
     const std::string shown = std::to_string(pauses);
     Label(suspendBgNumLabel, "suspendBgNumLabel", gameObject()).text = shown;
     Label(suspendNumLabel, "suspendNumLabel", gameObject()).text = shown;
-    Platform::Preferences::SetInt(count.name, pauses + 1);
+    Write(PreferenceKeys::GameSuspendNum, pauses + 1);
     Label(titleLabel, "titleLabel", gameObject()).text = TesselData::localStringByKey("pause");
     Label(continueLabel, "continueLabel", gameObject()).text =
         TesselData::localStringByKey("continue");

@@ -5,6 +5,7 @@
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Level/LevelDataError.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Store/PreferencesError.h"
@@ -24,7 +25,7 @@ std::optional<MapInfo> Refuse(int gameLevels, const std::exception& reason) {
 
 std::optional<MapInfo> LevelGate::Open(int gameLevels) {
     try {
-        return GameDataManager::PlayableMapInfo(gameLevels);
+        return GameDataManager::PlayableMapInfo(gameLevels, RunningView());
     } catch (const LevelDataError& error) {
         return Refuse(gameLevels, error);
     } catch (const Platform::FileError& error) {

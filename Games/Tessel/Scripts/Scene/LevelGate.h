@@ -11,8 +11,8 @@ namespace TesselGame {
 // player is told by a toast and stays on the screen they are on.
 class LevelGate {
 public:
-    // The level's record, ready to play; nullopt once the player has been told why not (and
-    // the reason logged).
+    // The level's record, ready to play, dealt for the running screen when it has none yet;
+    // nullopt once the player has been told why not (and the reason logged).
     static std::optional<MapInfo> Open(int gameLevels);
 };
 

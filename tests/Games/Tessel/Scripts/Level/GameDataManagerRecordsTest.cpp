@@ -6,7 +6,6 @@
 #include "Games/Tessel/Scripts/Level/MapInfoRecord.h"
 #include "Games/Tessel/Scripts/Level/PlayableBoard.h"
 #include "Platform/Base/Log.h"
-#include "Platform/Core/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +54,17 @@ TEST(GameDataManager, TheScreenRatioPicksTheMapFolder) {
         {1001, 2000, "LinkMap/small_iPhone/map_"},
     };
     for (const Case& c : cases) {
-        GameDataManager::SetViewSource([c] { return ViewMetrics{5.0f, c.width, c.height}; });
-        EXPECT_EQ(GameDataManager::LevelMapPath(12), c.prefix + std::string("12.csv"))
+        EXPECT_EQ(GameDataManager::LevelMapPath(12, ViewMetrics{5.0f, c.width, c.height}),
+                  c.prefix + std::string("12.csv"))
             << c.width << "x" << c.height;
     }
-    GameDataManager::SetViewSource({});
 }
 
 class LevelRecords : public testing::Test {
 protected:
     Testing::GameFolders folders_;
+    // The default view reads the masks of the typical phone, "iPhone".
+    const ViewMetrics phone_;
 };
 
 TEST_F(LevelRecords, PathsLieInTheWritableFolder) {
@@ -74,8 +74,8 @@ TEST_F(LevelRecords, PathsLieInTheWritableFolder) {
 
 TEST_F(LevelRecords, ALevelIsDealtOnceAndKeepsItsDeal) {
     folders_.WriteMap("iPhone", 3, "1,1,0\n0,1,1\n");
-    GameDataManager::PreloadGameMap(3);
-    const auto first = GameDataManager::BaseMapInfoByLevels(3);
+    GameDataManager::PreloadGameMap(3, phone_);
+    const auto first = GameDataManager::BaseMapInfoByLevels(3, phone_);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->gameLevels, 3);
     EXPECT_EQ(first->scoreObtained, 0);
@@ -84,12 +84,12 @@ TEST_F(LevelRecords, ALevelIsDealtOnceAndKeepsItsDeal) {
     EXPECT_TRUE(first->m_blockBaseInfoList[0][0].animationName.has_value());
 
     folders_.WriteMap("iPhone", 3, "1,1\n1,1\n1,1\n");
-    GameDataManager::PreloadGameMap(3);
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3), first);
+    GameDataManager::PreloadGameMap(3, phone_);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3, phone_), first);
 }
 
 TEST_F(LevelRecords, ALevelNeverOpenedHasNoRecordAndGetsNoFile) {
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(40), std::nullopt);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(40, phone_), std::nullopt);
     for (const std::string& name : FilesIn(folders_.writable.Path())) {
         EXPECT_FALSE(name.starts_with("mapinfo")) << name;
     }
@@ -97,8 +97,8 @@ TEST_F(LevelRecords, ALevelNeverOpenedHasNoRecordAndGetsNoFile) {
 
 TEST_F(LevelRecords, EachWinReplacesScoreAndStarsAndKeepsTheGrid) {
     folders_.WriteMap("iPhone", 5, "1,1,1,1\n");
-    GameDataManager::PreloadGameMap(5);
-    const MapInfo dealt = *GameDataManager::BaseMapInfoByLevels(5);
+    GameDataManager::PreloadGameMap(5, phone_);
+    const MapInfo dealt = *GameDataManager::BaseMapInfoByLevels(5, phone_);
 
     MapInfo win = dealt;
     win.scoreObtained = 800;
@@ -108,7 +108,7 @@ TEST_F(LevelRecords, EachWinReplacesScoreAndStarsAndKeepsTheGrid) {
     win.starObtained = 1;
     GameDataManager::UpdateMapInfo(win);
 
-    const MapInfo stored = *GameDataManager::BaseMapInfoByLevels(5);
+    const MapInfo stored = *GameDataManager::BaseMapInfoByLevels(5, phone_);
     EXPECT_EQ(stored.starObtained, 1);
     EXPECT_EQ(stored.scoreObtained, 400);
     EXPECT_EQ(stored.m_blockBaseInfoList, dealt.m_blockBaseInfoList);
@@ -151,7 +151,7 @@ TEST_F(LevelRecords, WhatCannotBeARecordIsKeptAsideAndTheLevelDealtAfresh) {
         c.make(path);
         {
             Platform::LogCapture capture(Platform::LogLevel::Error);
-            EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(4), std::nullopt) << c.name;
+            EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(4, phone_), std::nullopt) << c.name;
             ASSERT_EQ(capture.Lines().size(), 1u) << c.name;
             EXPECT_TRUE(
                 capture.Lines()[0].starts_with("level record " + path + " cannot be used ("))
@@ -160,8 +160,8 @@ TEST_F(LevelRecords, WhatCannotBeARecordIsKeptAsideAndTheLevelDealtAfresh) {
         }
         EXPECT_EQ(GameDataManager::TakeSetAsideLevels(), std::vector<int>{4}) << c.name;
         EXPECT_EQ(GameDataManager::TakeSetAsideLevels(), std::vector<int>{}) << "told once";
-        GameDataManager::PreloadGameMap(4);
-        EXPECT_TRUE(GameDataManager::BaseMapInfoByLevels(4).has_value()) << c.name;
+        GameDataManager::PreloadGameMap(4, phone_);
+        EXPECT_TRUE(GameDataManager::BaseMapInfoByLevels(4, phone_).has_value()) << c.name;
         std::filesystem::remove(path);
     }
     const auto files = FilesIn(folders_.writable.Path());
@@ -174,12 +174,12 @@ TEST_F(LevelRecords, WhatCannotBeARecordIsKeptAsideAndTheLevelDealtAfresh) {
 
 TEST_F(LevelRecords, ALinkToARecordIsFollowed) {
     folders_.WriteMap("iPhone", 3, "1,1\n");
-    GameDataManager::PreloadGameMap(3);
-    const MapInfo dealt = *GameDataManager::BaseMapInfoByLevels(3);
+    GameDataManager::PreloadGameMap(3, phone_);
+    const MapInfo dealt = *GameDataManager::BaseMapInfoByLevels(3, phone_);
     const std::string path = GameDataManager::MapInfoPersistencePath(3);
     std::filesystem::rename(path, folders_.writable / "elsewhere.txt");
     std::filesystem::create_symlink(folders_.writable / "elsewhere.txt", path);
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3), dealt);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3, phone_), dealt);
 }
 
 // A record is mended where the file itself says enough; the mend is stored, the old file is kept
@@ -232,7 +232,7 @@ TEST_F(LevelRecords, APlayableRecordIsMendedStoredAndWarnedAbout) {
         folders_.writable.Write("mapinfo6.txt", oldText);
 
         Platform::LogCapture capture(Platform::LogLevel::Warning);
-        const std::optional<MapInfo> read = GameDataManager::BaseMapInfoByLevels(6);
+        const std::optional<MapInfo> read = GameDataManager::BaseMapInfoByLevels(6, phone_);
         ASSERT_TRUE(read.has_value()) << c.name;
         EXPECT_EQ(read->gameLevels, 6);
         EXPECT_EQ(read->scoreObtained, 1800) << c.name;
@@ -245,7 +245,7 @@ TEST_F(LevelRecords, APlayableRecordIsMendedStoredAndWarnedAbout) {
         EXPECT_NE(capture.Lines()[0].find(c.warning), std::string::npos) << capture.Lines()[0];
 
         // Stored as mended, so the next read is quiet; the old file is there to look at.
-        EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(6), read);
+        EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(6, phone_), read);
         EXPECT_EQ(capture.Lines().size(), 1u) << c.name;
         const auto files = FilesIn(folders_.writable.Path());
         const auto aside = std::find_if(files.begin(), files.end(), [](const std::string& name) {
@@ -267,9 +267,10 @@ TEST_F(LevelRecords, ARecordThatCannotBeDealtAgainKeepsItsStarsButOpensNoLevel) 
     folders_.writable.Write("mapinfo7.txt", MapInfoRecord::Encode(stored));
     // No level map file to deal from.
     Platform::LogCapture capture(Platform::LogLevel::Error);
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(7), stored) << "the level map shows its stars";
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(7, phone_), stored)
+        << "the level map shows its stars";
     try {
-        GameDataManager::PlayableMapInfo(7);
+        GameDataManager::PlayableMapInfo(7, phone_);
         ADD_FAILURE() << "level 7 opened";
     } catch (const LevelDataError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -305,7 +306,7 @@ TEST_F(LevelRecords, ABadLevelMapFileIsAnErrorAndWritesNothing) {
             folders_.WriteMap("iPhone", c.level, c.mask);
         }
         try {
-            GameDataManager::PreloadGameMap(c.level);
+            GameDataManager::PreloadGameMap(c.level, phone_);
             ADD_FAILURE() << "no error for level " << c.level;
         } catch (const LevelDataError& error) {
             EXPECT_EQ(std::string(error.what()), c.message);
@@ -318,20 +319,22 @@ TEST_F(LevelRecords, TheMapComesFromTheFolderOfTheScreenClass) {
     folders_.WriteMap("iPhone", 2, "1,1\n");
     folders_.WriteMap("small_iPhone", 2, "1,1,1,1\n");
     folders_.WriteMap("iPad", 2, "1,1,1,1,1,1\n");
-    GameDataManager::SetViewSource([] { return ViewMetrics{5.0f, 1080, 1920}; });
-    GameDataManager::PreloadGameMap(2);
-    EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(2)), std::vector<std::string>{"####"});
-}
+    const ViewMetrics small{5.0f, 1080, 1920};
+    GameDataManager::PreloadGameMap(2, small);
+    EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(2, small)),
+              std::vector<std::string>{"####"});
 
-// A level first opened from the level map, with no play screen to tell the view: a tablet
-// still gets the tablet's mask, for good.
-TEST_F(LevelRecords, WithoutAViewSourceTheRunningScreenPicksTheMap) {
-    folders_.WriteMap("iPhone", 4, "1,1\n");
-    folders_.WriteMap("iPad", 4, "1,1,1,1,1,1\n");
-    Platform::Screen::SetSize(1536, 2048);
-    GameDataManager::PreloadGameMap(4);
-    Platform::Screen::SetSize(Platform::Screen::DefaultWidth, Platform::Screen::DefaultHeight);
-    EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(4)), std::vector<std::string>{"######"});
+    // A board that cannot be played is dealt again from the same folder.
+    MapInfo broken = *GameDataManager::BaseMapInfoByLevels(2, small);
+    broken.m_blockBaseInfoList[0][0].animationName = "Unicorn";
+    folders_.writable.Write("mapinfo2.txt", MapInfoRecord::Encode(broken));
+    Platform::LogCapture capture(Platform::LogLevel::Warning);
+    EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(2, small)),
+              std::vector<std::string>{"####"});
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].find("dealt again from LinkMap/small_iPhone/map_2.csv"),
+              std::string::npos)
+        << capture.Lines()[0];
 }
 
 // The same level read from a folder in place, and from an archive through the scratch file.
@@ -346,8 +349,8 @@ TEST_P(LevelMapSource, ReadsTheMaskFromEitherKindOfPackage) {
     if (archive) {
         folders_.MountAsArchive();
     }
-    GameDataManager::PreloadGameMap(1);
-    EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(1)),
+    GameDataManager::PreloadGameMap(1, phone_);
+    EXPECT_EQ(Draw(*GameDataManager::BaseMapInfoByLevels(1, phone_)),
               (std::vector<std::string>{".##.", "####"}));
     const std::string scratch = GameDataManager::ScratchFilePath();
     EXPECT_EQ(std::filesystem::exists(scratch), archive);

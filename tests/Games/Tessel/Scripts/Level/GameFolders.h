@@ -12,8 +12,8 @@
 
 namespace TesselGame::Testing {
 
-// A fresh writable folder with its own preferences store, an empty packaged data folder mounted,
-// and the default view; everything is put back at the end.
+// A fresh writable folder with its own preferences store and an empty packaged data folder
+// mounted; everything is put back at the end.
 class GameFolders {
 public:
     GameFolders() {
@@ -21,11 +21,9 @@ public:
         Platform::WritableFolder::SetPath(writable.Path());
         Platform::Preferences::Open(writable / "preferences.sqlite");
         Platform::PackagedData::Mount(packaged.Path());
-        GameDataManager::SetViewSource({});
     }
     ~GameFolders() {
         GameDataManager::ForgetUnsavedResults();
-        GameDataManager::SetViewSource({});
         Platform::PackagedData::Unmount();
         Platform::Preferences::Close();
         Platform::WritableFolder::Reset();

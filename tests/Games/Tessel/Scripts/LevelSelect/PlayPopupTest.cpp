@@ -11,6 +11,7 @@
 #include "Games/Tessel/Scripts/LevelSelect/PlayPopupObject.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/SmallDisk.h"
 #include "Platform/Assets/WritableFolder.h"
@@ -99,9 +100,9 @@ TEST_F(PlayPopupTest, ALevelThatCannotBeOpenedShowsNoPopupAndSaysWhy) {
 
 TEST_F(PlayPopupTest, TheFirstOpenDealsTheLevelAndASecondOpenShowsTheSameGoals) {
     Open();
-    ASSERT_FALSE(GameDataManager::BaseMapInfoByLevels(1));
+    ASSERT_FALSE(GameDataManager::BaseMapInfoByLevels(1, RunningView()));
     OpenPopupOf(1);
-    const std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(1);
+    const std::optional<MapInfo> record = GameDataManager::BaseMapInfoByLevels(1, RunningView());
     ASSERT_TRUE(record) << "the level is dealt before its popup shows";
     EXPECT_EQ(record->starObtained, 0);
     const Goals first = ShownGoals();
@@ -195,7 +196,7 @@ TEST_F(PlayPopupTest, ADragOverAButtonScrollsTheMapAndNeverOpensTheLevel) {
     Step(60);
     EXPECT_EQ(Popup("PlayPopup"), nullptr);
     EXPECT_EQ(Popup("LockedPopup"), nullptr);
-    EXPECT_FALSE(GameDataManager::BaseMapInfoByLevels(1));
+    EXPECT_FALSE(GameDataManager::BaseMapInfoByLevels(1, RunningView()));
     EXPECT_NE(scroll.verticalNormalizedPosition(), before);
 }
 

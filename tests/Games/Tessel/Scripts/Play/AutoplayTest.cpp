@@ -8,6 +8,7 @@
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Base/Log.h"
 
 namespace TesselGame::Testing {
@@ -45,11 +46,11 @@ TEST_F(AutoplayTest, PlaysTheLevelThroughTapsAndReportsTheWin) {
     EXPECT_THAT(reports[0],
                 ::testing::MatchesRegex("level 4: win score 2400 stars [123] time [0-9]+\\.[0-9]"));
     EXPECT_NE(Platform::GameObject::Find("WinPopup"), nullptr);
-    const std::optional<MapInfo> stored = GameDataManager::BaseMapInfoByLevels(4);
+    const std::optional<MapInfo> stored = GameDataManager::BaseMapInfoByLevels(4, RunningView());
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->scoreObtained, 2400);
     EXPECT_EQ(reports[0],
-              Autoplay::ResultLine(4, true, 2400, stored->starObtained, game().playTime));
+              Autoplay::ResultLine(4, true, 2400, stored->starObtained, game().session.elapsed()));
     StepSeconds(1.0);
     EXPECT_EQ(finished, 1);
 }

@@ -20,7 +20,7 @@ class BoardToolsTest : public PlaySceneTest {
 protected:
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (const auto& row : game().board.m_blockInfoList) {
+        for (const auto& row : game().session.board().m_blockInfoList) {
             for (const BlockInfo& cell : row) {
                 names.push_back(cell.animationName.value_or("."));
             }
@@ -75,7 +75,7 @@ TEST_F(BoardToolsTest, UsedUpToolWarnsAndOffersAnExchangeLeavingTheBoardAlone) {
         EXPECT_EQ(exchange->GetComponent<GameExchange>()->type, tool.offered);
         EXPECT_EQ(Names(), before);
         EXPECT_EQ(game().preSelectedBlock, &Cell(0, 0));
-        EXPECT_EQ(game().gamePropStatus, GamePropNone);
+        EXPECT_EQ(game().session.armedTool(), GamePropNone);
         EXPECT_EQ(tool.count(), 0);
     }
 }
@@ -147,7 +147,7 @@ TEST_F(BoardToolsTest, AutoConnectRemovesTheFirstJoinablePairEvenWithAnotherTile
     EXPECT_TRUE(Cell(0, 0).removed);
     EXPECT_TRUE(Cell(1, 0).removed);
     EXPECT_FALSE(Cell(3, 2).selected);
-    EXPECT_EQ(game().currentScore, 200);
+    EXPECT_EQ(game().session.score(), 200);
     EXPECT_EQ(GameData::AutoConnectNum(), 0);
     EXPECT_EQ(CountObjects("lineAnimation"), 1);
 }
@@ -158,7 +158,7 @@ TEST_F(BoardToolsTest, AutoConnectWithoutAJoinablePairIsSpentAndShowsItsNewCount
     game().AutoConnnect();
     EXPECT_EQ(GameData::AutoConnectNum(), 1);
     EXPECT_EQ(CountShown(game().autoConnnectBtnObject.get()), "1");
-    EXPECT_EQ(game().board.RemovedCount(), 0);
+    EXPECT_EQ(game().session.board().RemovedCount(), 0);
 }
 
 TEST_F(BoardToolsTest, BombRemovesEveryTileOfTheTappedAnimal) {
@@ -170,20 +170,20 @@ TEST_F(BoardToolsTest, BombRemovesEveryTileOfTheTappedAnimal) {
 
     Press("Canvas/BottomBar/UseBombBtn/Button");
     EXPECT_TRUE(log.Contains("sound effect: tesselSelectbomb"));
-    EXPECT_EQ(game().gamePropStatus, GamePropBomb);
+    EXPECT_EQ(game().session.armedTool(), GamePropBomb);
     EXPECT_EQ(game().preSelectedBlock, nullptr);
     EXPECT_EQ(GameData::UseBombNum(), 2) << "spent only on the tap";
     game().UseBomb();
     EXPECT_EQ(log.Count("sound effect: tesselSelectbomb"), 2u);
-    EXPECT_EQ(game().gamePropStatus, GamePropBomb);
+    EXPECT_EQ(game().session.armedTool(), GamePropBomb);
 
     Platform::LogCapture bombing(Platform::LogLevel::Debug);
     Tap(2, 2);
     EXPECT_TRUE(bombing.Contains("sound effect: tesselUsingbomb"));
-    EXPECT_EQ(game().board.RemovedCount(), 6);
-    EXPECT_EQ(game().currentScore, 300);
+    EXPECT_EQ(game().session.board().RemovedCount(), 6);
+    EXPECT_EQ(game().session.score(), 300);
     EXPECT_EQ(GameData::UseBombNum(), 1);
-    EXPECT_EQ(game().gamePropStatus, GamePropNone);
+    EXPECT_EQ(game().session.armedTool(), GamePropNone);
     EXPECT_EQ(CountObjects("Explosion"), 6);
     EXPECT_EQ(CountObjects("lineAnimation"), 0);
     EXPECT_FALSE(Bubble(2, 2)) << "no tile left to select";
@@ -206,13 +206,15 @@ TEST_F(BoardToolsTest, TileBombedDuringItsSqueezeNeverPairs) {
     EXPECT_EQ(game().preSelectedBlock, &Cell(0, 0));
 }
 
-TEST_F(BoardToolsTest, SelectionMadeWhileTheBombIsArmedGoesWithTheBombedTile) {
+TEST_F(BoardToolsTest, ArmingTheBombDuringASqueezeDropsTheSelection) {
     SetTools(0, 0, 1);
     Start(MixedBoard);
     Tap(0, 0);
     game().UseBomb();
+    EXPECT_FALSE(Cell(0, 0).selected);
     Squeeze();
-    ASSERT_EQ(game().preSelectedBlock, &Cell(0, 0)) << "its squeeze ended after the arming";
+    EXPECT_EQ(game().preSelectedBlock, nullptr) << "its squeeze ended after the arming";
+    EXPECT_FALSE(Bubble(0, 0)->enabled);
     Tap(1, 0);
     EXPECT_TRUE(Cell(0, 0).removed);
     EXPECT_EQ(game().preSelectedBlock, nullptr);

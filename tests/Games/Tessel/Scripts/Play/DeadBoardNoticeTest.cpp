@@ -58,7 +58,7 @@ TEST_F(DeadBoardNoticeTest, TellsOnceAndPulsesTheShuffleWithoutSpendingAnything)
     EXPECT_EQ(GameData::RefreshMapNum(), 2);
     EXPECT_EQ(GameData::AutoConnectNum(), 3);
     EXPECT_EQ(GameData::UseBombNum(), 4);
-    EXPECT_EQ(game().board.FilledCount(), 4);
+    EXPECT_EQ(game().session.board().FilledCount(), 4);
 }
 
 TEST_F(DeadBoardNoticeTest, ABoardThatChangesStopsThePulseAndADeadOneIsToldAgain) {
@@ -71,7 +71,7 @@ TEST_F(DeadBoardNoticeTest, ABoardThatChangesStopsThePulseAndADeadOneIsToldAgain
         SCOPED_TRACE(shuffle);
         StepSeconds(3.5);  // the last notice has gone
         game().RefreshMap();
-        const bool dead = !game().board.FindFirstJoinablePair().has_value();
+        const bool dead = !game().session.board().FindFirstJoinablePair().has_value();
         EXPECT_EQ(game().shuffleHinted(), dead);
         EXPECT_EQ(NoticesShown(), dead ? 1 : 0);
         if (!dead) {

@@ -40,14 +40,14 @@ TEST_F(GameSceneManagerTest, OpeningHidesTheBarsAndTheBoardThenTheLevelStarts) {
     EXPECT_NEAR(std::stof(ddd->substr(4)), 10.0f, 1e-4f);
 
     StepSeconds(1.0);
-    EXPECT_EQ(scene.playTime, 0.0f) << "no time counts during the opening";
+    EXPECT_EQ(scene.session.elapsed(), 0.0f) << "no time counts during the opening";
     PlayThroughOpening();
     EXPECT_TRUE(scene.topBar->activeSelf());
     EXPECT_TRUE(scene.bottomBar->activeSelf());
     EXPECT_FALSE(Exists("Canvas/OpeningLabel"));
     ASSERT_NE(TileObject(5, 2), nullptr);
     EXPECT_EQ(TileObject(5, 2)->name, "spirte52");
-    EXPECT_FLOAT_EQ(scene.targetPlayTime, 24 * 2 * 1.1f);
+    EXPECT_FLOAT_EQ(scene.session.timeLimit(), 24 * 2 * 1.1f);
     EXPECT_EQ(LabelText(scene.levelLabel), "<#FFFFFF>关卡:</color><#F6FF9C>3</color>");
     EXPECT_EQ(LabelText(scene.scoreLabel), "<#FFFFFF>当前分数:</color><#F6FF9C>0</color>");
     EXPECT_EQ(scene.removeNumLabelObject->transform()
@@ -69,7 +69,7 @@ TEST_F(GameSceneManagerTest, HardGivesTwoThirdsOfTheEasyClock) {
         SCOPED_TRACE(c.stored);
         Platform::Preferences::SetInt(PreferenceKeys::GameModel.name, c.stored);
         Start(MixedBoard);
-        EXPECT_FLOAT_EQ(game().targetPlayTime, c.limit);
+        EXPECT_FLOAT_EQ(game().session.timeLimit(), c.limit);
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(GameSceneManagerTest, ARecordWithAnUnknownAnimalIsDealtAgainFromTheLevelM
     Platform::LogCapture log(Platform::LogLevel::Warning);
     Start({"Unicorn Fox Fox Unicorn"});
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("which is no animal")));
-    const auto& rows = game().board.m_blockInfoList;
+    const auto& rows = game().session.board().m_blockInfoList;
     EXPECT_GT(rows.size(), 1u) << "the board of the level map, not the record's one row";
     for (const auto& row : rows) {
         for (const BlockInfo& cell : row) {
@@ -125,8 +125,9 @@ TEST_F(GameSceneManagerTest, TimeCountsOnlyInPlayAndTheRingShowsWhatIsLeft) {
     Start(MixedBoard);
     GameSceneManager& scene = game();
     StepSeconds(5.0);
-    EXPECT_NEAR(scene.playTime, 5.0f, 0.05f);
-    EXPECT_NEAR(scene.progressAnimationBar->fillAmount, 1.0f - scene.playTime / 52.8f, 1e-3f);
+    EXPECT_NEAR(scene.session.elapsed(), 5.0f, 0.05f);
+    EXPECT_NEAR(scene.progressAnimationBar->fillAmount, 1.0f - scene.session.elapsed() / 52.8f,
+                1e-3f);
 }
 
 TEST_F(GameSceneManagerTest, JoinedPairIsRemovedWithItsLineAndExplosions) {
@@ -143,16 +144,17 @@ TEST_F(GameSceneManagerTest, JoinedPairIsRemovedWithItsLineAndExplosions) {
     EXPECT_EQ(game().preSelectedBlock, &Cell(0, 0));
 
     Tap(1, 0);
+    EXPECT_TRUE(Cell(1, 0).removed) << "the pair is decided at the tap";
     StepSeconds(0.3);
-    EXPECT_EQ(Cell(1, 0).blockType, BlockType_Fill) << "pairs only once its squeeze has ended";
-    ASSERT_TRUE(StepUntil([&] { return Cell(1, 0).removed; }));
-    EXPECT_TRUE(log.Contains("sound effect: tesselDeleteicon"));
+    EXPECT_TRUE(second) << "and shown only once its squeeze has ended";
+    EXPECT_EQ(CountObjects("lineAnimation"), 0);
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("sound effect: tesselDeleteicon"); }));
     for (const BlockInfo* cell : {&Cell(0, 0), &Cell(1, 0)}) {
         EXPECT_EQ(cell->blockType, BlockType_None);
         EXPECT_FALSE(cell->animationName);
     }
     EXPECT_EQ(game().preSelectedBlock, nullptr);
-    EXPECT_EQ(game().currentScore, 200);
+    EXPECT_EQ(game().session.score(), 200);
     EXPECT_EQ(LabelText(game().scoreLabel), "<#FFFFFF>当前分数:</color><#F6FF9C>200</color>");
     EXPECT_EQ(game().removeNumLabelObject->GetComponent<Platform::Text>()->text, "2");
     EXPECT_TRUE(log.Contains("line animation:0.015 animationDuration:0.03"));
@@ -235,18 +237,19 @@ TEST_F(GameSceneManagerTest, TappingTheSelectedTileDropsItAndReusesItsBubble) {
     EXPECT_EQ(TileObject(3, 0)->transform().childCount(), 2) << "the animal and one bubble";
 }
 
-TEST_F(GameSceneManagerTest, SecondTapDuringTheSqueezeSelectsTheTileAgainAfterAnError) {
+TEST_F(GameSceneManagerTest, SecondTapDuringTheSqueezeCancelsTheSelection) {
     Start(MixedBoard);
     Platform::LogCapture log(Platform::LogLevel::Debug);
     Tap(3, 0);
     StepSeconds(0.1);
     Tap(3, 0);
-    EXPECT_EQ(log.Count("sound effect: tesselChoose"), 2u);
+    EXPECT_EQ(log.Count("sound effect: tesselChoose"), 1u);
+    EXPECT_TRUE(log.Contains("sound effect: tesselCancelBlock"));
     EXPECT_FALSE(Cell(3, 0).selected);
     Squeeze();
-    EXPECT_TRUE(log.Contains("sound effect: error"));
-    EXPECT_EQ(game().preSelectedBlock, &Cell(3, 0));
-    EXPECT_TRUE(Cell(3, 0).selected);
+    EXPECT_FALSE(log.Contains("sound effect: error"));
+    EXPECT_EQ(game().preSelectedBlock, nullptr);
+    EXPECT_FALSE(Bubble(3, 0)->enabled);
 }
 
 TEST_F(GameSceneManagerTest, TapsOffTheTilesOrOutsidePlayChangeNothing) {

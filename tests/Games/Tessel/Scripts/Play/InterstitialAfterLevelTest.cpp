@@ -44,7 +44,7 @@ TEST_F(InterstitialAfterLevel, FollowsTheLevelASecondLaterAndIsRecordedWhenClose
               (HostArguments{std::string("GameDataObject"), std::string("")}));
     EXPECT_EQ(Platform::Preferences::GetString("Interstitialads-show"),
               std::to_string(Platform::Clock::UnixMillis()));
-    EXPECT_FALSE(game().hasReward);
+    EXPECT_FALSE(game().reward.marked());
     EXPECT_FALSE(game().interstitialPending);
 
     const std::vector<HostArguments> posts = host.host->CallsOf("marsHttpPost");

@@ -58,7 +58,7 @@ TEST_F(KeyboardPlayTest, TheCursorShowsOnTheFirstKeyMovesOverTilesAndEnterTapsAs
     Squeeze();
     EXPECT_EQ(Cell(0, 0).blockType, BlockType_None) << "the Fox pair is joined";
     EXPECT_EQ(Cell(1, 0).blockType, BlockType_None);
-    EXPECT_EQ(game().currentScore, Board::kPairScore);
+    EXPECT_EQ(game().session.score(), Board::kPairScore);
 
     Key("Left");  // nothing is left of the emptied cell in its row: the nearest tile left
     EXPECT_EQ(Cursor(), (GridPoint{0, 1}));
@@ -77,11 +77,11 @@ TEST_F(KeyboardPlayTest, NumberKeysPressTheToolsAndEscapePausesAndContinues) {
     Start(MixedBoard);
     Key("2");
     EXPECT_EQ(GameData::AutoConnectNum(), 0);
-    EXPECT_EQ(game().board.RemovedCount(), 2) << "auto-connect removed the Fox pair";
+    EXPECT_EQ(game().session.board().RemovedCount(), 2) << "auto-connect removed the Fox pair";
     Key("1");
     EXPECT_EQ(GameData::RefreshMapNum(), 0) << "the shuffle was used";
     Key("3");
-    EXPECT_EQ(game().gamePropStatus, GamePropBomb);
+    EXPECT_EQ(game().session.armedTool(), GamePropBomb);
 
     Key("Escape");
     EXPECT_EQ(game().gameStatus, GameStatus::Popup);

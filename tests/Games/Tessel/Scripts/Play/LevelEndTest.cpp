@@ -11,6 +11,7 @@
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
 #include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Render/Renderer.h"
@@ -25,14 +26,11 @@ namespace {
 
 class LevelEndTest : public PlaySceneTest {
 protected:
-    // Clears the single pair once the ring shows `timeLeft` of the time, and lets the next
-    // frame find the cleared board.
+    // Clears the single pair once the clock has `timeLeft` of its time left, and lets the next
+    // frame find the cleared board. The bands' exact edges are the session's to test.
     void ClearWithTimeLeft(float timeLeft) {
         GameSceneManager& scene = game();
-        scene.playTime = scene.targetPlayTime * (1.0f - timeLeft);
-        scene.UpdateGameElement();
-        // The stars read the ring: a band's edge is met exactly, not as near as the times allow.
-        scene.progressAnimationBar->fillAmount = timeLeft;
+        scene.session.SetElapsed(scene.session.timeLimit() * (1.0f - timeLeft));
         scene.ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
         Step();
     }
@@ -46,8 +44,7 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
     const struct {
         float timeLeft;
         int stars;
-    } bands[] = {{0.9f, 3},  {0.41f, 3}, {0.4f, 3},  {0.39f, 2},
-                 {0.26f, 2}, {0.25f, 2}, {0.24f, 1}, {0.01f, 1}};
+    } bands[] = {{0.9f, 3}, {0.41f, 3}, {0.39f, 2}, {0.26f, 2}, {0.24f, 1}, {0.01f, 1}};
     for (const auto& band : bands) {
         SCOPED_TRACE(band.timeLeft);
         MapInfo earlier = Record(1, SinglePair);
@@ -67,7 +64,8 @@ TEST_F(LevelEndTest, WinStarsFollowTheShareOfTimeLeftAndReplaceTheStoredResult) 
         EXPECT_EQ(popup->starObtained, band.stars);
         EXPECT_EQ(popup->currentScore, 200);
         EXPECT_EQ(popup->transform().parent()->gameObject().name, "PopupCanvas");
-        const std::optional<MapInfo> stored = GameDataManager::BaseMapInfoByLevels(1);
+        const std::optional<MapInfo> stored =
+            GameDataManager::BaseMapInfoByLevels(1, RunningView());
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->starObtained, band.stars);
         EXPECT_EQ(stored->scoreObtained, 200);
@@ -88,7 +86,7 @@ TEST_F(LevelEndTest, OnHardTheStarsFollowTheShorterClock) {
         Start(SinglePair);
         const float easyLimit = 2 * 2 * 1.1f;
         // 45 % of the Easy clock spent: 55 % of it left on Easy, 32.5 % of Hard's.
-        game().playTime = 0.45f * easyLimit;
+        game().session.SetElapsed(0.45f * easyLimit);
         game().UpdateGameElement();
         game().ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
         Step();
@@ -131,7 +129,7 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
     EXPECT_THAT(ToastTexts(), ::testing::Not(::testing::Contains(notice)));
 
     // The result is not lost: the level map reads it, and it is stored once it can be.
-    const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1);
+    const std::optional<MapInfo> waiting = GameDataManager::BaseMapInfoByLevels(1, RunningView());
     ASSERT_TRUE(waiting.has_value());
     EXPECT_EQ(waiting->starObtained, 3);
     EXPECT_TRUE(GameDataManager::HasUnsavedResults());
@@ -145,7 +143,7 @@ TEST_F(LevelEndTest, AWinThatCannotBeStoredIsShownToldAndStoredAtTheNextChance) 
 
 TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     Start(SinglePair);
-    const std::optional<MapInfo> before = GameDataManager::BaseMapInfoByLevels(1);
+    const std::optional<MapInfo> before = GameDataManager::BaseMapInfoByLevels(1, RunningView());
     Platform::LogCapture log(Platform::LogLevel::Debug);
     StepSeconds(4.3);
     EXPECT_EQ(game().gameStatus, GameStatus::Normal);
@@ -156,7 +154,7 @@ TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
     EXPECT_FALSE(popup->showStarAchievement);
     EXPECT_EQ(popup->currentScore, 0);
     EXPECT_EQ(EndPopup("WinPopup"), nullptr);
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1), before);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1, RunningView()), before);
     EXPECT_TRUE(log.Contains("sound effect: tesselLose"));
     EXPECT_FALSE(log.Contains("sound effect: tesselWin"));
 
@@ -167,9 +165,9 @@ TEST_F(LevelEndTest, TimeRunningOutLosesAndKeepsTheRecord) {
 TEST_F(LevelEndTest, BoardClearedAsTheTimeRunsOutIsAWin) {
     Start(SinglePair);
     // The time runs out in this frame, after its end test; the pair goes before the next one.
-    game().playTime = game().targetPlayTime - 0.5f * Platform::FrameLoop::DefaultStep;
+    game().session.SetElapsed(game().session.timeLimit() - 0.5f * Platform::FrameLoop::DefaultStep);
     Step();
-    ASSERT_GE(game().playTime, game().targetPlayTime);
+    ASSERT_GE(game().session.elapsed(), game().session.timeLimit());
     Platform::LogCapture log(Platform::LogLevel::Debug);
     game().ConnectTwoBlock(Cell(0, 0), Cell(1, 0), {{0, 0}, {1, 0}});
     StepSeconds(0.5);
@@ -177,7 +175,23 @@ TEST_F(LevelEndTest, BoardClearedAsTheTimeRunsOutIsAWin) {
     EXPECT_EQ(EndPopup("LosePopup"), nullptr);
     EXPECT_TRUE(log.Contains("sound effect: tesselWin"));
     EXPECT_FALSE(log.Contains("sound effect: tesselLose"));
-    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1)->starObtained, 1);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(1, RunningView())->starObtained, 1);
+}
+
+// The last tap decides the win at once, but the player sees the pair go before the popup.
+TEST_F(LevelEndTest, TheWinWaitsUntilTheLastPairHasBeenShownGoing) {
+    Start(SinglePair);
+    Platform::LogCapture log(Platform::LogLevel::Debug);
+    Tap(0, 0);
+    Squeeze();
+    Tap(1, 0);
+    ASSERT_TRUE(game().session.board().IsCleared());
+    StepSeconds(0.3);
+    EXPECT_EQ(EndPopup("WinPopup"), nullptr);
+    EXPECT_EQ(game().gameStatus, GameStatus::Normal);
+    ASSERT_TRUE(StepUntil([] { return EndPopup("WinPopup") != nullptr; }));
+    EXPECT_TRUE(log.Contains("sound effect: tesselDeleteicon"));
+    EXPECT_EQ(CountObjects("lineAnimation"), 1);
 }
 
 TEST_F(LevelEndTest, PauseStopsTheTimeUntilItsPopupCloses) {
@@ -186,15 +200,15 @@ TEST_F(LevelEndTest, PauseStopsTheTimeUntilItsPopupCloses) {
     EXPECT_EQ(game().gameStatus, GameStatus::Popup);
     Platform::GameObject* pause = Platform::GameObject::Find("PausePopup");
     ASSERT_NE(pause, nullptr);
-    const float pausedAt = game().playTime;
+    const float pausedAt = game().session.elapsed();
     StepSeconds(2.0);
-    EXPECT_EQ(game().playTime, pausedAt);
+    EXPECT_EQ(game().session.elapsed(), pausedAt);
 
     Platform::ObjectRef<Platform::GameObject> popup(pause);
     pause->GetComponent<PopupObject>()->Close();
     EXPECT_EQ(game().gameStatus, GameStatus::Normal);
     StepSeconds(1.0);
-    EXPECT_NEAR(game().playTime, pausedAt + 1.0f, 0.05f);
+    EXPECT_NEAR(game().session.elapsed(), pausedAt + 1.0f, 0.05f);
     EXPECT_FALSE(popup);
 }
 
@@ -229,8 +243,8 @@ TEST_F(LevelEndTest, NextLevelPlaysTheFollowingLevel) {
     }));
     EXPECT_EQ(Platform::Preferences::GetInt(PreferenceKeys::CurrentGameLevel.name), 8);
     PlayThroughOpening();
-    EXPECT_EQ(game().board.FilledCount(), 24);
-    EXPECT_EQ(game().currentScore, 0);
+    EXPECT_EQ(game().session.board().FilledCount(), 24);
+    EXPECT_EQ(game().session.score(), 0);
 }
 
 // A record whose every read fails, as on a failing disk, so its level cannot be opened (and is
@@ -267,7 +281,7 @@ TEST_F(LevelEndTest, APlayScreenOnALevelThatCannotBeOpenedShowsNoBoardAndGoesBac
     Step();
     GameSceneManager& scene = game();
     EXPECT_FALSE(scene.levelOpened());
-    EXPECT_EQ(scene.board.FilledCount(), 0);
+    EXPECT_EQ(scene.session.board().FilledCount(), 0);
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr("level 5 cannot be opened")));
     ASSERT_TRUE(StepUntil(
         [] { return Platform::SceneManager::activeScene().name() == "LevelScene"; }, 3.0));

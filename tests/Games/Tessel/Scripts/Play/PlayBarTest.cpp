@@ -61,14 +61,14 @@ TEST_F(PlayBarTest, TheArmedBombGlowsAndBeatsUntilItGoesOff) {
     EXPECT_FLOAT_EQ(LargestBombScale(), 1.0f) << "an unarmed bomb's button stays still";
 
     Press("Canvas/BottomBar/UseBombBtn/Button");
-    ASSERT_EQ(game().gamePropStatus, GamePropBomb);
+    ASSERT_EQ(game().session.armedTool(), GamePropBomb);
     EXPECT_TRUE(GlowShown());
     EXPECT_TRUE(game().bombShownArmed());
     EXPECT_GT(LargestBombScale(), 1.05f);
     EXPECT_TRUE(GlowShown()) << "it stays armed while the player looks for an animal";
 
     Tap(2, 2);
-    EXPECT_EQ(game().gamePropStatus, GamePropNone);
+    EXPECT_EQ(game().session.armedTool(), GamePropNone);
     EXPECT_FALSE(GlowShown());
     EXPECT_FALSE(game().bombShownArmed());
     EXPECT_FLOAT_EQ(LargestBombScale(), 1.0f) << "the button is back at rest";

@@ -7,6 +7,7 @@
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Popup/GamePopStatus.h"
+#include "Games/Tessel/Scripts/Scene/RunningView.h"
 #include "Platform/Assets/TemporaryFolder.h"
 #include "Platform/Core/GameObject.h"
 
@@ -39,7 +40,7 @@ TEST_F(ScreenshotPopupTest, EndOfLevelPopupsLeaveThePlayersRecordAsItIs) {
 
         EXPECT_EQ(Platform::Testing::TemporaryFolder::ReadAll(record), before) << c.kind;
         EXPECT_FALSE(GameDataManager::HasUnsavedResults());
-        EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3)->starObtained, 0);
+        EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3, RunningView())->starObtained, 0);
     }
 }
 

@@ -45,7 +45,6 @@ public:
     ~PackagedGame() {
         GameDataManager::ForgetUnsavedResults();
         PlayerNotices::Clear();
-        GameDataManager::SetViewSource({});
         Platform::Layout::SetReader(nullptr);
         Platform::Resources::SetReader(nullptr);
         Platform::Resources::Clear();

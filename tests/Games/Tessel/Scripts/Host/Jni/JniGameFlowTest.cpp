@@ -105,7 +105,7 @@ TEST_F(GameFlowOverJni, TheInterstitialAfterAWonLevelIsRecordedWithTheServer) {
     StepSeconds(1.1);
 
     ASSERT_TRUE(StepWhileWaiting([this] { return jni.Noted("callback returned"); }));
-    EXPECT_FALSE(game().hasReward);
+    EXPECT_FALSE(game().reward.marked());
     EXPECT_EQ(Preferences::GetString("Interstitialads-show"),
               std::to_string(Platform::Clock::UnixMillis()));
     EXPECT_TRUE(log.Contains("Request nickName from server:小明"));

@@ -1,4 +1,4 @@
-#include "Platform/App/CommandLine.h"
+#include "Platform/Base/CommandLine.h"
 
 #include <algorithm>
 #include <charconv>
