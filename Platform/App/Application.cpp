@@ -15,17 +15,16 @@
 #include <set>
 #include <utility>
 
-#include "Platform/App/DesktopWindow.h"
 #include "Platform/App/PackagedStream.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/App/SceneDump.h"
+#include "Platform/App/StartedLoop.h"
 #include "Platform/App/SystemConsole.h"
 #include "Platform/Assets/AtomicFile.h"
 #include "Platform/Assets/DataFolderLock.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"
-#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/LogFile.h"
@@ -156,6 +155,7 @@ void Application::AddPlatformFlags() {
                               }
                               options_.screenWidth = size->first;
                               options_.screenHeight = size->second;
+                              options_.screenGiven = true;
                               return "";
                           });
     commandLine_.AddValue("--window", "WxH",
@@ -320,6 +320,10 @@ void Application::FailHeadlessRun() {
     g_runFailed = true;
 }
 
+bool Application::QuitRequested() {
+    return g_quitRequested;
+}
+
 // Takes the writable folder for this run: it must be writable and held by no other game, and
 // what crashed writes left there goes. Nothing in the folder is read or written before this.
 std::unique_ptr<DataFolderLock> Application::ClaimDataFolder() {
@@ -366,12 +370,12 @@ private:
 
 }  // namespace
 
-std::optional<LogFile> Application::OpenLogFile() const {
+std::unique_ptr<LogFile> Application::OpenLogFile() const {
     try {
-        return std::optional<LogFile>(std::in_place, WritableFolder::Path(), program_);
+        return std::make_unique<LogFile>(WritableFolder::Path(), program_);
     } catch (const std::exception& error) {
         Log::Warning(std::string("the run keeps no log file: ") + error.what());
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -393,7 +397,9 @@ int Application::Run() {
         Log::Error(std::string("cannot use the data folder: ") + error.what());
         return ExitFailure;
     }
-    const std::optional<LogFile> logFile = OpenLogFile();
+    // On the heap, as everything the run's frames reach: a browser's page runs its frames after
+    // this function's stack has gone.
+    const std::unique_ptr<LogFile> logFile = OpenLogFile();
     if (!MountPackagedData()) {
         return ExitFailure;
     }
@@ -414,36 +420,6 @@ int Application::Run() {
     PackagedData::Unmount();
     return exitCode;
 }
-
-namespace {
-
-// The frame loop with the game started and the first scene asked for.
-class StartedLoop {
-public:
-    StartedLoop(const std::vector<std::function<void()>>& startActions, const std::string& scene,
-                const std::string& program) {
-        for (const auto& start : startActions) {
-            try {
-                start();
-            } catch (const std::exception& error) {
-                Log::Error("cannot start " + program + ": " + error.what());
-                ok_ = false;
-            }
-        }
-        firstScene_ = SceneManager::LoadSceneAsync(scene);
-    }
-    FrameLoop& loop() { return loop_; }
-    bool started() const { return ok_; }
-    // False once the first scene has failed to load (its reason is logged).
-    bool FirstSceneOk() const { return !firstScene_.isDone() || !firstScene_.failed(); }
-
-private:
-    FrameLoop loop_;
-    bool ok_ = true;
-    AsyncOperation firstScene_;
-};
-
-}  // namespace
 
 std::optional<ScriptPlayer> Application::MakeScriptPlayer() const {
     if (!script_) {
@@ -544,79 +520,6 @@ int Application::RunHeadless() {
             !Screenshot::Save(options_.screenshot, options_.screenWidth, options_.screenHeight)) {
             exitCode = ExitFailure;
         }
-    }
-    SDL_Quit();
-    return exitCode;
-}
-
-int Application::RunWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("cannot open a window: ") + SDL_GetError() +
-                   " (--headless and --screenshot need no display)");
-        return ExitFailure;
-    }
-    int exitCode = 0;
-    try {
-        std::pair<int, int> size{options_.screenWidth / 2, options_.screenHeight / 2};
-        SDL_DisplayMode desktop;
-        SDL_Rect usable{0, 0, 0, 0};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        if (options_.window) {
-            // Centred on the display, and no bigger than it: a window's edge off the display
-            // cannot be reached.
-            size = DesktopWindow::FitSize(*options_.window, options_.screenWidth,
-                                          options_.screenHeight, usable.w, usable.h);
-        } else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-            size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
-                                              desktop.w, desktop.h);
-        }
-        DesktopWindow window(title_, options_.screenWidth, options_.screenHeight, size);
-        window.stats().startSeconds = startSeconds_;
-        AudioSystem::Open();
-        {
-            StartedLoop started(startActions_, options_.scene, program_);
-            std::optional<ScriptPlayer> script = MakeScriptPlayer();
-            if (!started.started()) {
-                exitCode = ExitFailure;
-            } else {
-                // The window stays open after the script, for play, unless --frames ends it.
-                int framesRun = 0;
-                bool scriptOver = !script;
-                window.Run(started.loop(), [&] {
-                    if (!started.FirstSceneOk()) {
-                        exitCode = ExitFailure;
-                        return false;
-                    }
-                    ++framesRun;
-                    if (!scriptOver) {
-                        const ScriptPlayer::Status status = script->BeforeFrame();
-                        if (status == ScriptPlayer::Status::Failed) {
-                            exitCode = ExitFailure;
-                        }
-                        if (status != ScriptPlayer::Status::Running) {
-                            scriptOver = true;
-                        }
-                        if (status == ScriptPlayer::Status::Failed ||
-                            status == ScriptPlayer::Status::Quit) {
-                            return false;
-                        }
-                    }
-                    const bool framesLeft = !options_.frames || framesRun < *options_.frames;
-                    if (!scriptOver || options_.frames) {
-                        FrameLoop::StepWithin();  // a script's waits and a frame count go by steps
-                    }
-                    return !g_quitRequested && (framesLeft || !scriptOver);
-                });
-                exitCode = FinishRun(exitCode);
-            }
-        }
-        AudioSystem::Close();
-        if (options_.frameStats) {
-            std::cout << window.stats().Line() << std::endl;
-        }
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-        exitCode = ExitFailure;
     }
     SDL_Quit();
     return exitCode;

@@ -94,10 +94,12 @@ private:
     int RunHeadless();
     int RunFixedSteps(FrameLoop& loop, std::optional<ScriptPlayer>& script,
                       const std::function<bool()>& firstSceneOk);
+    // The run with a window: the desktop's own (ApplicationWindow) or the browser page's.
     int RunWindow();
+    static bool QuitRequested();
     std::optional<ScriptPlayer> MakeScriptPlayer() const;
     // The run's log file in the data folder, or none (with a warning) when it cannot be kept.
-    std::optional<LogFile> OpenLogFile() const;
+    std::unique_ptr<LogFile> OpenLogFile() const;
     // What follows the run's frames: the --dump file.
     int FinishRun(int exitCode) const;
     // The OnExit actions; exitCode, or ExitFailure when one of them fails.

@@ -14,6 +14,8 @@ struct ApplicationOptions {
     // The emulated phone screen in pixels.
     int screenWidth = Screen::DefaultWidth;
     int screenHeight = Screen::DefaultHeight;
+    // Whether --screen named it; a browser's page otherwise takes its viewport as the screen.
+    bool screenGiven = false;
     // The desktop window; by default the screen's shape in about 90% of the desktop height.
     std::optional<std::pair<int, int>> window;
     // The writable data folder itself; empty for the per-user folder.

@@ -193,6 +193,14 @@ void DesktopWindow::Handle(const SDL_Event& event) {
     }
 }
 
+void DesktopWindow::Render() {
+    drewFrame_ = DrawFrame();
+}
+
+void DesktopWindow::ResizeScreen(int screenWidth, int screenHeight) {
+    renderer_->SetScreenSize(screenWidth, screenHeight);
+}
+
 // The window moves about its place while a shake runs and goes back when it ends.
 void DesktopWindow::ApplyShake(double now) {
     if (WindowShake::Shaking(now)) {
@@ -229,7 +237,7 @@ bool DesktopWindow::DrawFrame() {
 }
 
 void DesktopWindow::Run(FrameLoop& loop, const std::function<bool()>& afterStep) {
-    loop.SetRenderCallback([this] { drewFrame_ = DrawFrame(); });
+    loop.SetRenderCallback([this] { Render(); });
     // A host message wakes a loop asleep on a still screen.
     static const Uint32 registered = SDL_RegisterEvents(1);
     static const Uint32 wakeEvent =

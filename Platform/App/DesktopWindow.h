@@ -49,8 +49,18 @@ public:
     // with FrameLoop::StepWithin.
     void Run(FrameLoop& loop, const std::function<bool()>& afterStep);
 
-private:
+    // Feeds one of SDL's events to Input, or to the window's own state; for a loop of another
+    // kind than Run's (a browser's frames).
     void Handle(const SDL_Event& event);
+    // The phone screen itself took another size (a browser page whose screen is its viewport):
+    // drawing starts anew at that size.
+    void ResizeScreen(int screenWidth, int screenHeight);
+    // Whether the last step drew a frame, which Run's render callback then presented.
+    bool drewFrame() const { return drewFrame_; }
+    // Draws and presents the frame when it changed; the render callback of a loop.
+    void Render();
+
+private:
     Vector2 ToScreen(float windowX, float windowY) const;
     void ApplyShake(double now);
     void DrawWholeSoon();

@@ -99,6 +99,7 @@ Json SceneDump::Make() {
     }
     Json dump;
     dump["scene"] = SceneManager::activeScene().name();
+    dump["screenSize"] = {Screen::width(), Screen::height()};
     dump["objects"] = std::move(objects);
     return dump;
 }

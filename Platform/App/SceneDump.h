@@ -6,7 +6,8 @@
 namespace Platform {
 
 // The live scene as JSON, for scripts, black-box tests and designers:
-//   {"scene": NAME, "objects": [{"path": "Canvas/Map/btn7", "active": true, "screen": [x, y],
+//   {"scene": NAME, "screenSize": [W, H], "objects": [{"path": "Canvas/Map/btn7", "active": true,
+//   "screen": [x, y],
 //     "text": ..., "sprite": ..., "material": ..., "components": [names]}, ...]}
 // Every object of the active scene, then those kept across loads, depth-first in sibling
 // order, inactive ones included. "active" is active in the hierarchy; "screen" is where the

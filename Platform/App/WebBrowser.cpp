@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,15 +14,6 @@
 extern char** environ;
 
 namespace Platform {
-
-bool WebBrowser::IsWebAddress(const std::string& address) {
-    std::string scheme = address.substr(0, address.find("://"));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool hasHost = address.size() > scheme.size() + 3;
-    return (scheme == "http" || scheme == "https") && address.find("://") != std::string::npos &&
-           hasHost && address.find_first_of(" \t\r\n\"'<>") == std::string::npos;
-}
 
 WebBrowser::WebBrowser(std::string opener)
     : opener_(std::move(opener)), name_(std::filesystem::path(opener_).filename().string()) {}

@@ -1,5 +1,6 @@
 #include "Platform/Assets/AtomicFile.h"
 
+#include "Platform/Assets/DurableWrites.h"
 #include "Platform/Assets/FileError.h"
 
 #include <fcntl.h>
@@ -99,6 +100,7 @@ void AtomicFile::CommitTemporary(const std::string& temporary, const std::string
         throw FileError::FromErrno("cannot replace " + path, error);
     }
     SyncFolderOf(path);
+    DurableWrites::Written();
 }
 
 std::optional<std::string_view> AtomicFile::TargetOfTemporary(std::string_view name) {

@@ -7,7 +7,9 @@
 namespace Platform {
 
 PhysFsLibrary::PhysFsLibrary() {
-    if (PHYSFS_init(nullptr) == 0) {
+    // The system tells PhysicsFS where the program lies; a browser's page has no program file,
+    // and there the root stands for its folder.
+    if (PHYSFS_init(nullptr) == 0 && PHYSFS_init("/") == 0) {
         throw FileError("cannot start PhysicsFS: " + LastError());
     }
 }

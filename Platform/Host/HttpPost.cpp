@@ -1,21 +1,10 @@
 #include "Platform/Host/HttpPost.h"
 
 #include <cctype>
-#include <stdexcept>
-
-#include "Platform/Host/HttpPostLoader.h"
 
 namespace Platform {
-namespace {
 
-struct Address {
-    // "scheme://host[:port]"
-    std::string origin;
-    // "/..." or "/"
-    std::string path;
-};
-
-std::optional<Address> Split(const std::string& url) {
+std::optional<HttpPost::Address> HttpPost::Split(const std::string& url) {
     const std::size_t schemeEnd = url.find("://");
     if (schemeEnd == std::string::npos) {
         return std::nullopt;
@@ -40,21 +29,11 @@ std::optional<Address> Split(const std::string& url) {
     return Address{scheme + "://" + host, std::move(path)};
 }
 
-}  // namespace
-
 std::optional<std::string> HttpPost::CheckAddress(const std::string& url) {
     if (!Split(url)) {
         return "expected an address such as http://host:port/path (http or https, no query)";
     }
     return std::nullopt;
-}
-
-HttpPost::Reply HttpPost::Send(const std::string& url, const Fields& fields, const Limits& limits) {
-    const std::optional<Address> address = Split(url);
-    if (!address) {
-        throw std::invalid_argument("not a web address: " + url);
-    }
-    return HttpPostLoader::Program().Post(address->origin, address->path, fields, limits);
 }
 
 }  // namespace Platform

@@ -23,6 +23,13 @@ public:
         bool ok() const { return status >= 200 && status < 300; }
     };
 
+    struct Address {
+        // "scheme://host[:port]"
+        std::string origin;
+        // "/..." or "/"
+        std::string path;
+    };
+
     struct Limits {
         // The whole post, however slowly the server answers.
         double timeoutSeconds = 10.0;
@@ -35,6 +42,8 @@ public:
     // An address "http://host[:port][/path]" or "https://..." with nothing else; the problem
     // otherwise.
     static std::optional<std::string> CheckAddress(const std::string& url);
+    // The parts of an address CheckAddress takes; nullopt for any other.
+    static std::optional<Address> Split(const std::string& url);
 
     // Posts the fields form-encoded to url. Never throws for what the network or the server
     // does: every outcome is a Reply. An address that CheckAddress refuses throws

@@ -396,6 +396,15 @@ bool Renderer::DrawFrame(Color clear) {
     return true;
 }
 
+void Renderer::SetScreenSize(int screenWidth, int screenHeight) {
+    if (window_ == nullptr) {
+        throw std::logic_error("an offscreen renderer keeps the size of its canvas");
+    }
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    shownValid_ = false;
+}
+
 bool Renderer::KeepsFrame() {
     if (window_ == nullptr) {
         return true;  // the software renderer's canvas keeps what was drawn on it

@@ -98,6 +98,9 @@ public:
     bool DrawFrame(Color clear = {0.0f, 0.0f, 0.0f, 1.0f});
     // Shows the frame on show in the window. Does nothing offscreen.
     void Present();
+    // The phone screen took another size (a browser page whose screen is its viewport): a
+    // window's renderer letterboxes the new size from the next frame on, drawn whole.
+    void SetScreenSize(int screenWidth, int screenHeight);
     // Forces the next DrawFrame to draw the whole screen (the window was exposed).
     void Invalidate() { shownValid_ = false; }
     // A window's renderer keeps its frame in its window buffer where the backend allows it, else

@@ -1,5 +1,6 @@
 #include "Platform/Store/PreferenceStore.h"
 
+#include "Platform/Assets/DurableWrites.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/LocalFile.h"
 #include "Platform/Base/Clock.h"
@@ -454,6 +455,7 @@ void PreferenceStore::StoreUnsaved() {
         }
         unsaved_.erase(next);
     }
+    DurableWrites::Written();
     if (failing_) {
         failing_ = false;
         Log::Info("preferences " + path_ + " take changes again; every change is stored");

@@ -65,4 +65,10 @@ void CookAppIcons(const EmojiFont& font, CookOutput& output) {
     }
 }
 
+void CookWebIcons(const EmojiFont& font, CookOutput& output) {
+    for (const int size : WebIconSizes) {
+        output.Picture("icon-" + std::to_string(size), DrawAppIcon(font, size));
+    }
+}
+
 }  // namespace TesselCook

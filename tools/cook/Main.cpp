@@ -2,6 +2,7 @@
 // desktop menus into an icon theme folder:
 //   tessel-cook --out <data folder> --emoji-font <NotoColorEmoji.ttf>
 //   tessel-cook --app-icons <icon theme folder> --emoji-font <NotoColorEmoji.ttf>
+//   tessel-cook --web-icons <folder> --emoji-font <NotoColorEmoji.ttf>
 #include <SDL.h>
 
 #include <cstdio>
@@ -36,10 +37,12 @@ namespace {
 struct Arguments {
     std::string out;
     std::string appIcons;
+    std::string webIcons;
     std::string emojiFont;
 };
 
-// One of --out and --app-icons, and the emoji font; the message when anything else is given.
+// One of --out, --app-icons and --web-icons, and the emoji font; the message when anything else
+// is given.
 std::optional<std::string> Parse(int argc, char** argv, Arguments& arguments) {
     // The usage below stands for the help; the flags are only parsed here.
     Platform::CommandLine flags("tessel-cook");
@@ -51,13 +54,16 @@ std::optional<std::string> Parse(int argc, char** argv, Arguments& arguments) {
     };
     flags.AddValue("--out", "DIR", "", into(arguments.out));
     flags.AddValue("--app-icons", "DIR", "", into(arguments.appIcons));
+    flags.AddValue("--web-icons", "DIR", "", into(arguments.webIcons));
     flags.AddValue("--emoji-font", "FILE", "", into(arguments.emojiFont));
     if (std::optional<std::string> problem =
             flags.Parse(std::vector<std::string>(argv + 1, argv + argc))) {
         return problem;
     }
-    if (arguments.out.empty() == arguments.appIcons.empty()) {
-        return "give one of --out and --app-icons";
+    const int outputs =
+        !arguments.out.empty() + !arguments.appIcons.empty() + !arguments.webIcons.empty();
+    if (outputs != 1) {
+        return "give one of --out, --app-icons and --web-icons";
     }
     if (arguments.emojiFont.empty()) {
         return "no --emoji-font given";
@@ -70,19 +76,24 @@ std::optional<std::string> Parse(int argc, char** argv, Arguments& arguments) {
 int main(int argc, char** argv) {
     Arguments arguments;
     if (const std::optional<std::string> problem = Parse(argc, argv, arguments)) {
-        std::fprintf(
-            stderr,
-            "tessel-cook: %s\n"
-            "usage: tessel-cook --out <data folder> --emoji-font <font file>\n"
-            "       tessel-cook --app-icons <icon theme folder> --emoji-font <font file>\n",
-            problem->c_str());
+        std::fprintf(stderr,
+                     "tessel-cook: %s\n"
+                     "usage: tessel-cook --out <data folder> --emoji-font <font file>\n"
+                     "       tessel-cook --app-icons <icon theme folder> --emoji-font <font file>\n"
+                     "       tessel-cook --web-icons <folder> --emoji-font <font file>\n",
+                     problem->c_str());
         return 2;
     }
     try {
         TesselCook::EmojiFont emoji(arguments.emojiFont);
-        if (!arguments.appIcons.empty()) {
-            TesselCook::CookOutput icons(arguments.appIcons);
-            TesselCook::CookAppIcons(emoji, icons);
+        if (!arguments.appIcons.empty() || !arguments.webIcons.empty()) {
+            const bool web = !arguments.webIcons.empty();
+            TesselCook::CookOutput icons(web ? arguments.webIcons : arguments.appIcons);
+            if (web) {
+                TesselCook::CookWebIcons(emoji, icons);
+            } else {
+                TesselCook::CookAppIcons(emoji, icons);
+            }
             std::printf("tessel-cook: wrote %zu icons\n", icons.Written().size());
             SDL_Quit();
             return 0;

@@ -168,6 +168,7 @@ TEST_F(InputScriptRun, TapsDragsAndKeysReachTheSceneAsAFingerWouldAndTheDumpShow
 
     const Json state = ReadDump(dump);
     EXPECT_EQ(state["scene"], "Board");
+    EXPECT_EQ(state["screenSize"], (Json{1080, 1920}));
     const Json* probe = Object(state, "Canvas/Probe");
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ((*probe)["text"], "press 1 tap 1 Escape 1");

@@ -1,6 +1,6 @@
 #include "Games/Tessel/Scripts/Host/DesktopHost.h"
 
-#include <sys/random.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,6 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "Games/Common/TesselData.h"
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
@@ -29,6 +28,7 @@
 #include "Platform/Base/Md5.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/HostMessages.h"
+#include "Platform/Host/BackgroundPost.h"
 #include "Platform/Host/HttpPost.h"
 
 namespace TesselGame {
@@ -54,13 +54,11 @@ bool IsUniqueId(std::string_view text) {
 std::string NewUniqueId() {
     static constexpr char Digits[] = "0123456789abcdef";
     unsigned char bytes[UniqueIdLength / 2];
-    for (std::size_t got = 0; got < sizeof bytes;) {
-        const ssize_t read = getrandom(bytes + got, sizeof bytes - got, 0);
-        if (read < 0 && errno != EINTR) {
-            throw std::runtime_error(std::string("no random bytes for the device id: ") +
-                                     std::strerror(errno));
-        }
-        got += read > 0 ? static_cast<std::size_t>(read) : 0;
+    // The system's own randomness (the kernel's, or the browser's crypto on the web), never the
+    // game's seeded generator.
+    if (getentropy(bytes, sizeof bytes) != 0) {
+        throw std::runtime_error(std::string("no random bytes for the device id: ") +
+                                 std::strerror(errno));
     }
     std::string id;
     for (const unsigned char byte : bytes) {
@@ -156,6 +154,11 @@ DesktopHost::~DesktopHost() {
 
 void DesktopHost::Close() {
     if (posts_->abandoned) {
+        return;
+    }
+    if (!Platform::BackgroundPost::AnswersOnOtherThreads()) {
+        // An answer would need this very thread: posts under way are answered to nobody.
+        posts_->abandoned = true;
         return;
     }
     const auto over = [this] { return posts_->inFlight == 0; };
@@ -389,8 +392,8 @@ bool DesktopHost::Busy() {
     return !screen_.empty();
 }
 
-// Each post has its thread, as a phone's network calls do, and its answer reaches the proxy
-// there; the fields (tokens among them) are never logged.
+// Each post is made off the frame loop, as a phone's network calls are, and its answer reaches
+// the proxy there; the fields (tokens among them) are never logged.
 void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
                        std::shared_ptr<HttpCallBackInterface> callback) {
     if (callback == nullptr) {
@@ -409,26 +412,23 @@ void DesktopHost::Post(const std::string& requestName, const HostFields& fields,
         }
         ++posts_->inFlight;
     }
-    // Detached: the thread holds all it touches, and closing waits for it only so long.
-    std::thread([posts = posts_, requestName, fields, callback, url, limits] {
-        Platform::HttpPost::Reply reply;
-        if (url.empty()) {
-            const std::optional<std::string> local = LocalReply(requestName);
-            reply = local ? Platform::HttpPost::Reply{200, *local}
-                          : Platform::HttpPost::Reply{404, "no request " + requestName};
-        } else {
-            reply = Platform::HttpPost::Send(url, fields, limits);
-        }
-        {
-            std::lock_guard answering(posts->answering);
-            if (!posts->abandoned) {
-                Answer(callback, reply);
+    const std::optional<std::string> local = LocalReply(requestName);
+    // The answer holds the posts' state, never the host, so it may come after the host is gone.
+    Platform::BackgroundPost::Start(
+        url, fields, limits,
+        local ? Platform::HttpPost::Reply{200, *local}
+              : Platform::HttpPost::Reply{404, "no request " + requestName},
+        [posts = posts_, callback](const Platform::HttpPost::Reply& reply) {
+            {
+                std::lock_guard answering(posts->answering);
+                if (!posts->abandoned) {
+                    Answer(callback, reply);
+                }
             }
-        }
-        std::lock_guard lock(posts->mutex);
-        --posts->inFlight;
-        posts->ended.notify_all();
-    }).detach();
+            std::lock_guard lock(posts->mutex);
+            --posts->inFlight;
+            posts->ended.notify_all();
+        });
 }
 
 // The text is the address, a comma and the page's title.

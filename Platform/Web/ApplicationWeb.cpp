@@ -1,0 +1,56 @@
+// The run on a browser's page: the canvas is the window, and the browser's frames step the game.
+
+#include "Platform/App/Application.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+
+#include "Platform/App/DesktopWindow.h"
+#include "Platform/App/StartedLoop.h"
+#include "Platform/Assets/DurableWrites.h"
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Web/BrowserPage.h"
+
+namespace Platform {
+
+int Application::RunWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("cannot start on this page: ") + SDL_GetError());
+        return ExitFailure;
+    }
+    try {
+        // The page sizes the canvas; the window takes its size from there.
+        auto window =
+            std::make_unique<DesktopWindow>(title_, options_.screenWidth, options_.screenHeight,
+                                            std::pair{options_.screenWidth, options_.screenHeight});
+        if (!options_.screenGiven) {
+            // The phone's screen is the page's viewport in device pixels, so the game lays
+            // itself out, and picks its levels, for the phone's own shape.
+            const PixelRect viewport = window->renderer().OutputPixels();
+            options_.screenWidth = viewport.width;
+            options_.screenHeight = viewport.height;
+            Screen::SetSize(viewport.width, viewport.height);
+            window->ResizeScreen(viewport.width, viewport.height);
+        }
+        // The saves live in the browser's storage, which takes each write as it comes.
+        DurableWrites::SetListener([] { EM_ASM(Module.tesselSync()); });
+        // The browser lets sound start only once the player has touched the page; until then
+        // the device stands open and silent.
+        AudioSystem::Open();
+        auto started = std::make_unique<StartedLoop>(startActions_, options_.scene, program_);
+        if (!started->started()) {
+            return ExitFailure;
+        }
+        BrowserPage::Run(std::make_unique<BrowserPage>(std::move(window), std::move(started),
+                                                       scriptCommands_, !options_.screenGiven));
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    return ExitFailure;
+}
+
+}  // namespace Platform
