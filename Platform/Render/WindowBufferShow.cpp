@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <cstring>
 #include <string_view>
@@ -101,6 +104,26 @@ std::unique_ptr<WindowBufferShow> ForGlx(SDL_Window* window) {
 
 #endif
 
+#if defined(__EMSCRIPTEN__)
+
+// A web page's canvas is shown whole by the browser after each of its frames; one whose WebGL
+// context preserves its drawing buffer holds the frame on show for the next.
+class CanvasShow : public WindowBufferShow {
+public:
+    void Show(std::span<const PixelRect>) override {}
+};
+
+bool CanvasKeepsItsBuffer() {
+    return EM_ASM_INT({
+               const context = Module.canvas && (Module.canvas.getContext('webgl2') ||
+                                                 Module.canvas.getContext('webgl'));
+               const attributes = context && context.getContextAttributes();
+               return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+           }) != 0;
+}
+
+#endif
+
 }  // namespace
 
 std::unique_ptr<WindowBufferShow> WindowBufferShow::For(SDL_Window* window, SDL_Renderer* backend) {
@@ -115,6 +138,11 @@ std::unique_ptr<WindowBufferShow> WindowBufferShow::For(SDL_Window* window, SDL_
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (name == "opengl") {
         return ForGlx(window);
+    }
+#endif
+#if defined(__EMSCRIPTEN__)
+    if (name == "opengles2" && CanvasKeepsItsBuffer()) {
+        return std::make_unique<CanvasShow>();
     }
 #endif
     return nullptr;

@@ -12,9 +12,10 @@ namespace Platform {
 
 // Shows parts of a window's back buffer without swapping it, so the buffer goes on holding the
 // frame on show and the next frame is drawn over it where it changed. Only where the backend
-// can: SDL's software renderer, which draws into the window's own surface, and a GL rasteriser
-// running on the CPU behind GLX_MESA_copy_sub_buffer. A GPU pays next to nothing for copying a
-// whole kept frame and keeps its vsync, so it is left to the kept texture.
+// can: SDL's software renderer, which draws into the window's own surface, a GL rasteriser
+// running on the CPU behind GLX_MESA_copy_sub_buffer, and a web page's canvas that preserves its
+// drawing buffer (the browser shows it whole after each frame anyway). A desktop GPU pays next to
+// nothing for copying a whole kept frame and keeps its vsync, so it is left to the kept texture.
 class WindowBufferShow {
 public:
     // None when the backend of this window cannot show part of its buffer.
