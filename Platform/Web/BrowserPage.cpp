@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -19,6 +20,9 @@ namespace Platform {
 namespace {
 
 BrowserPage* g_current = nullptr;
+
+// With nothing under way the page still looks at the time now and then.
+constexpr int LongestSleepMs = 1000;
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     if (g_current != nullptr) {
@@ -54,14 +58,38 @@ void BrowserPage::Run(std::unique_ptr<BrowserPage> page) {
     g_current->last_ = Clock::MonotonicSeconds();
     // A host message (a post answered by the browser's fetch) wakes a page asleep on a still
     // screen.
-    HostMessages::OnPost([] { g_current->woken_ = true; });
+    HostMessages::OnPost([] { g_current->Wake(); });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     emscripten_set_main_loop([] { g_current->Frame(); }, 0, 1);
     __builtin_unreachable();
 }
 
+void BrowserPage::Wake() {
+    woken_ = true;
+    if (sleeping_) {
+        // The timer the page sleeps on is dropped for the browser's next frame.
+        sleeping_ = false;
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        emscripten_resume_main_loop();
+    }
+}
+
+// A long wait sleeps on a timer instead of the browser's frames, which cost the page its time
+// even when nothing is drawn; input, a host message or the page's interface wakes it.
+void BrowserPage::WaitFor(std::optional<double> seconds) {
+    if (seconds && *seconds <= 2 * StepPacer::FrameSeconds) {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        return;
+    }
+    sleeping_ = true;
+    emscripten_set_main_loop_timing(
+        EM_TIMING_SETTIMEOUT,
+        seconds ? static_cast<int>(std::ceil(*seconds * 1000.0)) : LongestSleepMs);
+}
+
 void BrowserPage::SetHidden(bool hidden) {
     hidden_ = hidden;
+    Wake();
     if (!hidden) {
         // The time away is no game time, as a phone's game in the background stands still.
         last_ = Clock::MonotonicSeconds();
@@ -70,6 +98,7 @@ void BrowserPage::SetHidden(bool hidden) {
 }
 
 void BrowserPage::Frame() {
+    sleeping_ = false;
     bool input = false;
     bool resized = !firstFrameShown_;
     SDL_Event event;
@@ -93,6 +122,7 @@ void BrowserPage::Frame() {
     const bool scripted = playing_ || !scripts_.empty();
     const bool due = input || resized || woken_ || scripted || (nextStep_ && now >= *nextStep_);
     if (!due) {
+        WaitFor(nextStep_ ? std::optional<double>(*nextStep_ - now) : std::nullopt);
         return;
     }
     if (input || resized) {
@@ -112,6 +142,7 @@ void BrowserPage::Frame() {
     const std::optional<double> next =
         pacer_.After(window_->drewFrame(), started_->loop().NextStepIn());
     nextStep_ = next ? std::optional<double>(now + *next) : std::nullopt;
+    WaitFor(woken_ ? std::optional<double>(0.0) : next);
     if (window_->drewFrame() && !firstFrameShown_) {
         firstFrameShown_ = true;
         EM_ASM(performance.mark('tessel-first-frame'));
@@ -146,6 +177,7 @@ std::string BrowserPage::Dump() const {
 
 void BrowserPage::PlayScript(int number, const std::string& text) {
     scripts_.push_back({number, text});
+    Wake();
 }
 
 void BrowserPage::Settle(int number, const std::string& problem) {
@@ -191,6 +223,13 @@ void BrowserPage::AdvanceScript() {
 
 // The page's test interface (see the page's script).
 extern "C" {
+
+// Input came to the page: a page asleep on a still screen answers it at its next frame.
+EMSCRIPTEN_KEEPALIVE void tessel_wake() {
+    if (Platform::BrowserPage* page = Platform::BrowserPage::Current()) {
+        page->Wake();
+    }
+}
 
 // The scene as JSON, or null before the game's first frame is on show.
 EMSCRIPTEN_KEEPALIVE const char* tessel_dump() {

@@ -37,6 +37,9 @@ public:
     // once its last line is over or when a line fails.
     void PlayScript(int number, const std::string& text);
     void SetHidden(bool hidden);
+    // Something the page must answer came (input, a host message, a script): the next step
+    // comes at the browser's next frame, even on a still screen.
+    void Wake();
 
 private:
     struct QueuedScript {
@@ -45,6 +48,8 @@ private:
     };
 
     void Frame();
+    // Until the next step, or none to wait for input.
+    void WaitFor(std::optional<double> seconds);
     void AdvanceScript();
     void FollowViewport();
     void Settle(int number, const std::string& problem);
@@ -57,6 +62,7 @@ private:
     bool firstFrameShown_ = false;
     bool shaking_ = false;
     bool woken_ = false;
+    bool sleeping_ = false;  // on a timer instead of the browser's frames
     StepPacer pacer_;
     std::optional<double> nextStep_;  // when the next step is due, none until input comes
     double last_ = 0.0;

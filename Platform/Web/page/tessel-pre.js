@@ -62,3 +62,26 @@ Module.preRun.push(function () {
     return new Promise(() => {});
   });
 });
+
+// The game's canvas keeps what was drawn on it once shown, so a frame that changes a little
+// redraws only that, as a desktop window does; a browser that drops the drawing buffer after
+// each frame would have every frame drawn whole.
+(function () {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+    if (this === Module.canvas && (type === 'webgl' || type === 'webgl2')) {
+      attributes = Object.assign({}, attributes, {preserveDrawingBuffer: true});
+    }
+    return getContext.call(this, type, attributes);
+  };
+})();
+
+// A page asleep on a still screen wakes at once for input, as a desktop window does.
+['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'touchcancel',
+ 'keydown', 'keyup', 'wheel', 'resize'].forEach(type => {
+  window.addEventListener(type, () => {
+    if (typeof runtimeInitialized !== 'undefined' && runtimeInitialized && Module._tessel_wake) {
+      Module._tessel_wake();
+    }
+  }, {capture: true, passive: true});
+});
