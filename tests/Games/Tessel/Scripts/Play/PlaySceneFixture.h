@@ -103,7 +103,8 @@ protected:
     }
     BlockInfo& Cell(int column, int row) {
         return game()
-            .session.board().m_blockInfoList.at(static_cast<std::size_t>(row))
+            .session.board()
+            .m_blockInfoList.at(static_cast<std::size_t>(row))
             .at(static_cast<std::size_t>(column));
     }
     Platform::GameObject* TileObject(int column, int row) {
