@@ -63,6 +63,19 @@ void PushWindowEvent(Uint8 what) {
     SDL_PushEvent(&event);
 }
 
+// The player closes the game that many milliseconds later, from another thread.
+SDL_TimerID QuitAfter(Uint32 milliseconds) {
+    return SDL_AddTimer(
+        milliseconds,
+        [](Uint32, void*) -> Uint32 {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return 0;
+        },
+        nullptr);
+}
+
 void PushFinger(Uint32 type, float x, float y) {
     SDL_Event event{};
     event.type = type;
@@ -183,15 +196,7 @@ TEST_F(DesktopWindowInput, AWindowUncoveredWithoutFocusIsDrawnWholeAtOnce) {
             PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
             PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
             // The player closes the game later, still elsewhere.
-            SDL_AddTimer(
-                200,
-                [](Uint32, void*) -> Uint32 {
-                    SDL_Event quit{};
-                    quit.type = SDL_QUIT;
-                    SDL_PushEvent(&quit);
-                    return 0;
-                },
-                nullptr);
+            QuitAfter(200);
         },
     });
     ASSERT_EQ(frames.size(), 1u) << "time went on without focus";
@@ -210,15 +215,7 @@ public:
 TEST_F(DesktopWindowInput, AHostMessageFromAnotherThreadWakesAStillScreen) {
     auto* listener = GameObject::Create("Listener")->AddComponent<Listener>();
     // Should the loop sleep through the message, this ends it without a step.
-    const SDL_TimerID giveUp = SDL_AddTimer(
-        10000,
-        [](Uint32, void*) -> Uint32 {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-            return 0;
-        },
-        nullptr);
+    const SDL_TimerID giveUp = QuitAfter(10000);
     std::thread host;
     window->Run(loop, [&] {
         if (!host.joinable()) {
