@@ -17,7 +17,7 @@
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/GameComponents.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"

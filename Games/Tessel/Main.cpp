@@ -12,7 +12,7 @@
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/GameComponents.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/Application.h"
 #include "Platform/Base/CommandLine.h"

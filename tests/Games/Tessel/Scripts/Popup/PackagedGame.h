@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/GameComponents.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"

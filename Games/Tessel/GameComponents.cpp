@@ -1,4 +1,4 @@
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/GameComponents.h"
 
 #include "Games/Common/CommonComponents.h"
 #include "Games/Common/GameMaterials.h"
