@@ -48,7 +48,7 @@ set(desktop_only
 set(sources)
 foreach(dir IN ITEMS Platform/Base Platform/Assets Platform/Store Platform/Core Platform/Render
         Platform/UI Platform/Audio Platform/Host Platform/App Platform/Web
-        Games/Tessel/Scripts Games/Common SSTools/Scripts)
+        Games/Tessel/Scripts Games/Tessel/DesktopHost Games/Common SSTools/Scripts)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
 endforeach()

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
 
 namespace {
 
