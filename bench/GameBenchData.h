@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/GameComponents.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"

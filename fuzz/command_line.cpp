@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
 #include "Platform/App/Application.h"
 #include "Platform/Base/Log.h"
 #include "support/FuzzCheck.h"

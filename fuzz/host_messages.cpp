@@ -13,11 +13,11 @@
 
 #include <unistd.h>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
+#include "Games/Tessel/GameComponents.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Assets/WritableFolder.h"

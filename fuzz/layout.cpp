@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
+#include "Games/Tessel/GameComponents.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"
 #include "Platform/Base/Log.h"

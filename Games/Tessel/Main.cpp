@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
+#include "Games/Tessel/GameComponents.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Play/Autoplay.h"
 #include "Games/Tessel/Scripts/Play/GameSceneManager.h"
 #include "Games/Tessel/Scripts/Play/ScreenshotPopup.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/Application.h"
 #include "Platform/Base/CommandLine.h"

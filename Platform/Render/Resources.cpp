@@ -6,7 +6,6 @@
 #include <typeindex>
 #include <utility>
 
-#include "Platform/Audio/AudioClip.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture.h"
@@ -79,14 +78,8 @@ std::optional<std::vector<std::uint8_t>> TryRead(const std::string& path) {
 
 template <class T, class Make>
 std::shared_ptr<T> Cached(const std::string& path, Make make) {
-    const auto key = std::make_pair(std::type_index(typeid(T)), path);
-    auto found = Cache().find(key);
-    if (found != Cache().end()) {
-        return std::static_pointer_cast<T>(found->second);
-    }
-    std::shared_ptr<T> made = make();
-    Cache().emplace(key, made);
-    return made;
+    return std::static_pointer_cast<T>(Resources::CachedOrMade(
+        typeid(T), path, [&]() -> std::shared_ptr<void> { return make(); }));
 }
 
 }  // namespace
@@ -105,6 +98,30 @@ std::vector<std::uint8_t> Resources::ReadFile(const std::string& path) {
         throw ResourceError("missing resource: " + path);
     }
     return std::move(*bytes);
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::TryReadFile(const std::string& path) {
+    return TryRead(path);
+}
+
+std::shared_ptr<void> Resources::CachedOrMade(std::type_index type, const std::string& path,
+                                              const std::function<std::shared_ptr<void>()>& make) {
+    const auto key = std::make_pair(type, path);
+    auto found = Cache().find(key);
+    if (found != Cache().end()) {
+        return found->second;
+    }
+    std::shared_ptr<void> made = make();
+    Cache().emplace(key, made);
+    return made;
+}
+
+bool Resources::Streams() {
+    return static_cast<bool>(CurrentOpener());
+}
+
+SDL_RWops* Resources::OpenStreamIfPresent(const std::string& path) {
+    return CurrentOpener() ? CurrentOpener()(path) : nullptr;
 }
 
 void Resources::SetStreamOpener(StreamOpener opener) {
@@ -171,27 +188,6 @@ std::shared_ptr<Material> Resources::Load<Material>(const std::string& path) {
             throw ResourceError("missing resource: " + path);
         }
         return material;
-    });
-}
-
-template <>
-std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
-    return Cached<AudioClip>(path, [&] {
-        const std::string name = path.substr(path.find_last_of('/') + 1);
-        for (const char* extension : {".wav", ".ogg"}) {
-            const std::string file = path + extension;
-            if (CurrentOpener()) {
-                // Streamed from the packaged file when it plays.
-                if (SDL_RWops* stream = CurrentOpener()(file)) {
-                    SDL_RWclose(stream);
-                    return std::make_shared<AudioClip>(
-                        name, [file] { return Resources::OpenStream(file); }, path);
-                }
-            } else if (std::optional<std::vector<std::uint8_t>> bytes = TryRead(file)) {
-                return std::make_shared<AudioClip>(name, std::move(*bytes), path);
-            }
-        }
-        throw ResourceError("missing resource: " + path);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 struct SDL_RWops;
@@ -34,6 +35,8 @@ public:
     // The bytes of a packaged file by its full relative path ("Layouts/Demo.json"). Throws
     // ResourceError when it does not exist or no packaged data is mounted.
     static std::vector<std::uint8_t> ReadFile(const std::string& path);
+    // The same, nullopt when the file does not exist or no packaged data is mounted.
+    static std::optional<std::vector<std::uint8_t>> TryReadFile(const std::string& path);
     static bool Exists(const std::string& path);
 
     // Opens a packaged file as a stream, null when it does not exist. Set by the program so big
@@ -43,6 +46,10 @@ public:
     // A stream over a packaged file by its full relative path, for the caller (or a library it
     // gives it to) to close. Throws ResourceError when it does not exist.
     static SDL_RWops* OpenStream(const std::string& path);
+    // Whether the program set a stream opener; with one, OpenStreamIfPresent is the stream
+    // opener's answer: null when the file does not exist.
+    static bool Streams();
+    static SDL_RWops* OpenStreamIfPresent(const std::string& path);
 
     // Throws ResourceError when the resource is missing or broken.
     template <class T>
@@ -52,6 +59,11 @@ public:
     // (a grey rendering mode for greyed-out controls). A definition outlives Clear(); defining
     // a path again replaces what it loads from then on.
     static void DefineMaterial(const std::string& path, const DrawState& state);
+
+    // The cached resource of the type at the path, made on first use: the one cache that the
+    // loaders of other modules (the sounds) share, so Clear() forgets theirs too.
+    static std::shared_ptr<void> CachedOrMade(std::type_index type, const std::string& path,
+                                              const std::function<std::shared_ptr<void>()>& make);
 
     // Forgets every cached resource (a test's fresh start).
     static void Clear();
@@ -67,7 +79,7 @@ std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path);
 // background) and "Materials/Default".
 template <>
 std::shared_ptr<Material> Resources::Load<Material>(const std::string& path);
-// Sounds: path + ".wav", else path + ".ogg".
+// Sounds: path + ".wav", else path + ".ogg"; loaded by the audio module.
 template <>
 std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path);
 

@@ -48,7 +48,7 @@ set(desktop_only
 set(sources)
 foreach(dir IN ITEMS Platform/Base Platform/Assets Platform/Store Platform/Core Platform/Render
         Platform/UI Platform/Audio Platform/Host Platform/App Platform/Web
-        Games/Tessel/Scripts Games/Common SSTools/Scripts)
+        Games/Tessel/Scripts Games/Tessel/DesktopHost Games/Common SSTools/Scripts)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
 endforeach()
@@ -57,7 +57,7 @@ foreach(file IN LISTS desktop_only)
 endforeach()
 list(FILTER sources EXCLUDE REGEX "/Games/Tessel/Scripts/Host/Jni/")
 
-add_executable(tessel Games/Tessel/Main.cpp ${sources})
+add_executable(tessel Games/Tessel/Main.cpp Games/Tessel/GameComponents.cpp ${sources})
 target_link_libraries(tessel PRIVATE PkgConfig::WEB_LIBS nlohmann_json::nlohmann_json)
 set(TESSEL_USER_AGREEMENT_URL "" CACHE STRING "address of the user agreement page")
 set(TESSEL_PRIVACY_POLICY_URL "" CACHE STRING "address of the privacy policy page")

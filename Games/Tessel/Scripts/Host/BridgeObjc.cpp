@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include <stdexcept>
 
 namespace {
 
@@ -11,6 +11,22 @@ std::mutex g_creationLock;
 std::unique_ptr<BridgeObjc> g_owned;
 // Read without the lock on every call; written only under it.
 std::atomic<BridgeObjc*> g_instance{nullptr};
+
+// What the bridge reaches before the program installs a host, or after it took it away: a host
+// with no methods, so each call fails as a call of a method the host lacks.
+class NoHost final : public TesselGame::HostActivity {
+public:
+    void Call(const std::string& methodName, const TesselGame::HostArguments&) override {
+        throw std::invalid_argument("no host activity for \"" + methodName + "\"");
+    }
+
+protected:
+    std::string CallText(const std::string& methodName,
+                         const TesselGame::HostArguments& args) override {
+        Call(methodName, args);
+        return "";
+    }
+};
 
 }  // namespace
 
@@ -29,7 +45,7 @@ BridgeObjc& BridgeObjc::Instance() {
     std::shared_ptr<TesselGame::HostActivity> activity =
         TesselGame::HostActivity::currentActivity();
     if (activity == nullptr) {
-        activity = std::make_shared<TesselGame::DesktopHost>(TesselGame::DesktopHostSettings{});
+        activity = std::make_shared<NoHost>();
     }
     g_owned.reset(new BridgeObjc(std::move(activity)));
     g_instance.store(g_owned.get(), std::memory_order_release);

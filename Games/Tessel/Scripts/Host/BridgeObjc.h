@@ -7,8 +7,8 @@
 #include "Games/Tessel/Scripts/Host/HostActivity.h"
 
 // The game's one way to the host activity. Made on first use, from any thread: it takes the
-// activity that is current then (a desktop host with default settings when the app set none)
-// and keeps it for good.
+// activity that is current then (the program installs its own) and keeps it for good. Made
+// while none is current, each of its calls throws std::invalid_argument.
 class BridgeObjc {
 public:
     static BridgeObjc& Instance();

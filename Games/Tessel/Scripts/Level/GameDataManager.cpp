@@ -6,6 +6,7 @@
 #include "Games/Tessel/Scripts/Level/PlayableBoard.h"
 #include "Games/Tessel/Scripts/Level/TileKindDeal.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Player/StoredCount.h"
 #include "Platform/Assets/AtomicFile.h"
 #include "Platform/Assets/FileError.h"
 #include "Platform/Assets/LocalFile.h"
@@ -17,8 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <map>
 #include <utility>
 
@@ -31,12 +30,6 @@ constexpr float PaddingShare = 0.02f;
 float SideFor(const ViewMetrics& view, int columns) {
     return (2.0f * view.orthographicSize * view.AspectRatio() - 2.0f * SideMargin) /
            static_cast<float>(columns);
-}
-
-// Sums in 64 bits so that a huge stored count cannot wrap around; the result fits an int.
-int AddClamped(int stored, int amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(stored) + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 // Where the cells of one record go in one view.
@@ -378,13 +371,6 @@ std::vector<std::vector<BlockInfo>> GameDataManager::BlockInfoListByBaseInfo(
         }
     }
     return board;
-}
-
-void GameDataManager::updateToolsAvailableNumber(const std::string& key, int number) {
-    const int value = AddClamped(Platform::Preferences::GetInt(key, 0), number);
-    Platform::Log::Info("set key:" + key + " value:" + std::to_string(value) +
-                        " number:" + std::to_string(number));
-    Platform::Preferences::SetInt(key, value);
 }
 
 int GameDataManager::coinAmount() {

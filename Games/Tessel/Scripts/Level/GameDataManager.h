@@ -101,9 +101,6 @@ public:
 
     // --- Stored counters ---
 
-    // Adds number to the tool count under key, never below 0, and logs
-    // "set key:{key} value:{new value} number:{number}".
-    static void updateToolsAvailableNumber(const std::string& key, int number);
     static int coinAmount();
     // Adds the signed amount to the coins, never below 0.
     static void updateCoinAmount(int coinAmount);

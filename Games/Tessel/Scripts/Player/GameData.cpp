@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "Games/Tessel/Scripts/Level/GameDataManager.h"
 #include "Games/Tessel/Scripts/Player/PreferenceKeys.h"
+#include "Games/Tessel/Scripts/Player/StoredCount.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Store/Preferences.h"
@@ -94,16 +94,23 @@ int GameData::UseBombNum() {
     return Read(PreferenceKeys::UseBomb);
 }
 
+void GameData::updateToolsAvailableNumber(const std::string& key, int number) {
+    const int value = AddClamped(Platform::Preferences::GetInt(key, 0), number);
+    Platform::Log::Info("set key:" + key + " value:" + std::to_string(value) +
+                        " number:" + std::to_string(number));
+    Platform::Preferences::SetInt(key, value);
+}
+
 void GameData::UpdateRefreshMapNum(int num) {
-    GameDataManager::updateToolsAvailableNumber(PreferenceKeys::RefreshMap.name, num);
+    updateToolsAvailableNumber(PreferenceKeys::RefreshMap.name, num);
 }
 
 void GameData::UpdateAutoConnectNum(int num) {
-    GameDataManager::updateToolsAvailableNumber(PreferenceKeys::AutoConnect.name, num);
+    updateToolsAvailableNumber(PreferenceKeys::AutoConnect.name, num);
 }
 
 void GameData::UpdateUseBombNum(int num) {
-    GameDataManager::updateToolsAvailableNumber(PreferenceKeys::UseBomb.name, num);
+    updateToolsAvailableNumber(PreferenceKeys::UseBomb.name, num);
 }
 
 std::string GameData::NickName() {

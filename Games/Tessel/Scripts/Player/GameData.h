@@ -17,8 +17,10 @@ public:
     static int RefreshMapNum();
     static int AutoConnectNum();
     static int UseBombNum();
-    // Add the signed amount to a tool count, never below 0 (see
-    // GameDataManager::updateToolsAvailableNumber).
+    // Adds number to the tool count under key, never below 0, and logs
+    // "set key:{key} value:{new value} number:{number}".
+    static void updateToolsAvailableNumber(const std::string& key, int number);
+    // Add the signed amount to one tool's count, as updateToolsAvailableNumber.
     static void UpdateRefreshMapNum(int num);
     static void UpdateAutoConnectNum(int num);
     static void UpdateUseBombNum(int num);

@@ -60,7 +60,7 @@ TEST(PlayerDataTools, CountsChangeByTheAmountAndNeverGoBelowZero) {
 TEST_F(PlayerData, TheLogLineShowsTheClampedValueAndTheAmount) {
     Preferences::SetInt("refreshMap", 0);
     Platform::LogCapture capture;
-    GameDataManager::updateToolsAvailableNumber("refreshMap", -1);
+    GameData::updateToolsAvailableNumber("refreshMap", -1);
     EXPECT_TRUE(capture.Contains("set key:refreshMap value:0 number:-1"));
 }
 

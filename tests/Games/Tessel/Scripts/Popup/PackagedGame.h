@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Games/Tessel/GameComponents.h"
 #include "Games/Tessel/Scripts/Level/GameDataManager.h"
-#include "Games/Tessel/Scripts/Scene/GameComponents.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/App/PlatformComponents.h"
 #include "Platform/Assets/PackagedData.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Games/Common/AdsManager.h"
-#include "Games/Tessel/Scripts/Host/LongPressCopy.h"
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Popup/GameExchange.h"
 #include "Games/Tessel/Scripts/Popup/PopupOpening.h"
+#include "Games/Tessel/Scripts/Scene/LongPressCopy.h"
 #include "JniTestHost.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/UI/Button.h"

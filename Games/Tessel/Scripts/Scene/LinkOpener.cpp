@@ -1,4 +1,4 @@
-#include "Games/Tessel/Scripts/Host/LinkOpener.h"
+#include "Games/Tessel/Scripts/Scene/LinkOpener.h"
 
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
 #include "Platform/Core/Behaviour.h"
 #include "Platform/Core/ObjectRef.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Games/Common/AdsManager.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHostScreen.h"
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
-#include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
 #include "Games/Tessel/Scripts/Host/LoopbackServer.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
 #include "Platform/Assets/TemporaryFolder.h"

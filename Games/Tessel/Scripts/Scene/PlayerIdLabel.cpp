@@ -1,4 +1,4 @@
-#include "Games/Tessel/Scripts/Host/PlayerIdLabel.h"
+#include "Games/Tessel/Scripts/Scene/PlayerIdLabel.h"
 
 #include <stdexcept>
 #include <string>

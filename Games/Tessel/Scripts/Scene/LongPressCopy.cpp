@@ -1,4 +1,4 @@
-#include "Games/Tessel/Scripts/Host/LongPressCopy.h"
+#include "Games/Tessel/Scripts/Scene/LongPressCopy.h"
 
 #include <memory>
 #include <stdexcept>

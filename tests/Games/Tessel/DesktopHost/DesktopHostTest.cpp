@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/Clipboard.h"

@@ -1,8 +1,8 @@
-#include "Games/Tessel/Scripts/Host/HostComponents.h"
+#include "Games/Tessel/Scripts/Scene/HostComponents.h"
 
-#include "Games/Tessel/Scripts/Host/LinkOpener.h"
-#include "Games/Tessel/Scripts/Host/LongPressCopy.h"
-#include "Games/Tessel/Scripts/Host/PlayerIdLabel.h"
+#include "Games/Tessel/Scripts/Scene/LinkOpener.h"
+#include "Games/Tessel/Scripts/Scene/LongPressCopy.h"
+#include "Games/Tessel/Scripts/Scene/PlayerIdLabel.h"
 #include "Platform/Core/ComponentRegistry.h"
 
 namespace TesselGame {

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
 #include "Games/Tessel/Scripts/Host/LoopbackServer.h"
 #include "Platform/Assets/TemporaryFolder.h"

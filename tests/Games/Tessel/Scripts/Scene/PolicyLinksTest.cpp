@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Games/Common/AdsManager.h"
-#include "Games/Tessel/Scripts/Host/LinkOpener.h"
-#include "Games/Tessel/Scripts/Host/LongPressCopy.h"
 #include "Games/Tessel/Scripts/Popup/GameScreenFixture.h"
+#include "Games/Tessel/Scripts/Scene/LinkOpener.h"
+#include "Games/Tessel/Scripts/Scene/LongPressCopy.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"

@@ -1,4 +1,4 @@
-#include "Games/Tessel/Scripts/Host/DesktopHost.h"
+#include "Games/Tessel/DesktopHost/DesktopHost.h"
 
 #include <unistd.h>
 
@@ -13,8 +13,8 @@
 #include <stdexcept>
 
 #include "Games/Common/TesselData.h"
+#include "Games/Tessel/DesktopHost/DesktopHostScreen.h"
 #include "Games/Tessel/Scripts/Host/BridgeObjc.h"
-#include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/Clipboard.h"

@@ -1,4 +1,4 @@
-#include "Games/Tessel/Scripts/Host/DesktopHostScreen.h"
+#include "Games/Tessel/DesktopHost/DesktopHostScreen.h"
 
 #include <cmath>
 #include <stdexcept>
