@@ -63,6 +63,12 @@ void PushWindowEvent(Uint8 what) {
     SDL_PushEvent(&event);
 }
 
+// One red pixel, stretched into the squares the window tests move about.
+std::shared_ptr<Texture> RedPixel() {
+    std::vector<std::uint8_t> red{255, 0, 0, 255};
+    return Texture::FromPixels(1, 1, red, "red");
+}
+
 // The player closes the game that many milliseconds later, from another thread.
 SDL_TimerID QuitAfter(Uint32 milliseconds) {
     return SDL_AddTimer(
@@ -240,8 +246,7 @@ Testing::Rgba ShownPixel(Renderer& renderer, int x, int y) {
 }
 
 TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScreen) {
-    std::vector<std::uint8_t> red{255, 0, 0, 255};
-    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    const std::shared_ptr<Texture> picture = RedPixel();
     Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
         r.DrawQuad(picture, Rect{0, 0, 540, 2340}, {1, 1, 1, 1});  // the left half
     });
@@ -272,8 +277,7 @@ TEST_F(DesktopWindowInput, TheWindowIsDrawnAtItsSizeAndAScreenshotIsTheWholeScre
 }
 
 TEST_F(DesktopWindowInput, ASmallChangeIsDrawnOverTheKeptFrame) {
-    std::vector<std::uint8_t> red{255, 0, 0, 255};
-    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    const std::shared_ptr<Texture> picture = RedPixel();
     float left = 0;
     Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
         r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
@@ -300,8 +304,7 @@ bool DrewWhole(const Renderer& renderer) {
 }
 
 TEST_F(DesktopWindowInput, AFrameKeptAnywhereTheBackendLostIsDrawnWhole) {
-    std::vector<std::uint8_t> red{255, 0, 0, 255};
-    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    const std::shared_ptr<Texture> picture = RedPixel();
     float left = 0;
     Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
         r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
@@ -344,8 +347,7 @@ TEST_F(DesktopWindowInput, AFrameKeptAnywhereTheBackendLostIsDrawnWhole) {
 }
 
 TEST_F(DesktopWindowInput, WhereverTheFrameIsKeptTheWindowShowsTheSame) {
-    std::vector<std::uint8_t> red{255, 0, 0, 255};
-    const std::shared_ptr<Texture> picture = Texture::FromPixels(1, 1, red, "red");
+    const std::shared_ptr<Texture> picture = RedPixel();
     float left = 0;
     Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
         r.DrawQuad(picture, Rect{left, 1000, 100, 100}, {1, 1, 1, 1});
