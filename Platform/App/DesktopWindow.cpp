@@ -56,7 +56,7 @@ std::pair<int, int> DesktopWindow::FitSize(std::pair<int, int> asked, int screen
 }
 
 DesktopWindow::DesktopWindow(const std::string& title, int screenWidth, int screenHeight,
-                             std::pair<int, int> windowSize) {
+                             std::pair<int, int> windowSize, GamepadListening gamepadListening) {
     // Touches come as finger events; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -71,6 +71,9 @@ DesktopWindow::DesktopWindow(const std::string& title, int screenWidth, int scre
         SDL_DestroyWindow(window_);
         throw;
     }
+    if (gamepadListening == GamepadListening::AtOnce) {
+        gamepads_.Listen();
+    }
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -83,6 +86,11 @@ Vector2 DesktopWindow::ToScreen(float windowX, float windowY) const {
 }
 
 void DesktopWindow::Handle(const SDL_Event& event) {
+    if (!gamepads_.listening() &&
+        (event.type == SDL_KEYDOWN ||
+         (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID))) {
+        gamepads_.Listen();  // a player at a computer may hold a pad too
+    }
     if (gamepads_.Handle(event)) {
         return;
     }

@@ -33,9 +33,14 @@ public:
     static std::pair<int, int> FitSize(std::pair<int, int> asked, int screenWidth, int screenHeight,
                                        int usableWidth, int usableHeight);
 
+    // When the window starts to play gamepads: at once, or at the first key or mouse click, so
+    // that a phone's browser, played by touch, is never asked to poll for pads.
+    enum class GamepadListening { AtOnce, AtFirstKeyOrClick };
+
     // SDL video must be initialised. Throws std::runtime_error when no window can be made.
     DesktopWindow(const std::string& title, int screenWidth, int screenHeight,
-                  std::pair<int, int> windowSize);
+                  std::pair<int, int> windowSize,
+                  GamepadListening gamepadListening = GamepadListening::AtOnce);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

@@ -66,7 +66,11 @@ int GamepadKeys::AxisPosition(int previous, int value) {
     return 0;
 }
 
-GamepadKeys::GamepadKeys() {
+void GamepadKeys::Listen() {
+    if (listening_) {
+        return;
+    }
+    listening_ = true;
     available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!available_) {
         Log::Warning(std::string("gamepads cannot be used: ") + SDL_GetError());

@@ -28,12 +28,14 @@ public:
     // reach 0 and 1.
     static int AxisPosition(int previous, int value);
 
-    // Opens SDL's game controller interface; without it, pads are simply not played.
-    GamepadKeys();
+    GamepadKeys() = default;
     ~GamepadKeys();
     GamepadKeys(const GamepadKeys&) = delete;
     GamepadKeys& operator=(const GamepadKeys&) = delete;
 
+    // Opens SDL's game controller interface, once; without it, pads are simply not played.
+    void Listen();
+    bool listening() const { return listening_; }
     // Takes the event when it is about a pad.
     bool Handle(const SDL_Event& event);
 
@@ -49,6 +51,7 @@ private:
     void Axis(Pad& pad, int axis, int value);
     static void Press(Pad& pad, std::string_view key, bool down);
 
+    bool listening_ = false;
     bool available_ = false;
     std::map<int, Pad> pads_;  // by joystick instance id
 };

@@ -23,10 +23,13 @@ int Application::RunWindow() {
         return ExitFailure;
     }
     try {
-        // The page sizes the canvas; the window takes its size from there.
+        // The page sizes the canvas; the window takes its size from there. A browser that
+        // listens for gamepads polls for them sixty times a second, a cost a page played by touch
+        // never needs.
         auto window =
             std::make_unique<DesktopWindow>(title_, options_.screenWidth, options_.screenHeight,
-                                            std::pair{options_.screenWidth, options_.screenHeight});
+                                            std::pair{options_.screenWidth, options_.screenHeight},
+                                            DesktopWindow::GamepadListening::AtFirstKeyOrClick);
         if (!options_.screenGiven) {
             // The phone's screen is the page's viewport in device pixels, so the game lays
             // itself out, and picks its levels, for the phone's own shape.

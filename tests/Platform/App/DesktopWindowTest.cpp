@@ -168,6 +168,22 @@ TEST_F(DesktopWindowInput, ATouchPressesOnceAndTheWheelScrolls) {
     EXPECT_FLOAT_EQ(frames[1].wheel, 2.0f);
 }
 
+TEST_F(DesktopWindowInput, APagePlayedByTouchNeverListensForGamepads) {
+    window.reset();
+    window = std::make_unique<DesktopWindow>("test", 1080, 2340, std::pair{600, 1170},
+                                             DesktopWindow::GamepadListening::AtFirstKeyOrClick);
+    RunFrames({
+        [] {
+            PushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+            PushMouseButton(SDL_MOUSEBUTTONDOWN, 300, 585, SDL_TOUCH_MOUSEID);
+        },
+        [] { PushFinger(SDL_FINGERUP, 0.5f, 0.5f); },
+    });
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "touches leave the pads alone";
+    RunFrames({[] { PushMouseButton(SDL_MOUSEBUTTONDOWN, 300, 585); }});
+    EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "a click is a player at a computer";
+}
+
 TEST_F(DesktopWindowInput, TimeStandsStillWhileTheWindowHasNoFocus) {
     RunFrames({
         [] {},

@@ -74,6 +74,7 @@ void Pump(GamepadKeys& pads) {
 TEST(GamepadKeysTest, APadPluggedInWhileRunningPlaysKeysAndLetsThemGoWhenPulledOut) {
     FrameLoop loop;
     GamepadKeys pads;
+    pads.Listen();
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(device, 0) << SDL_GetError();

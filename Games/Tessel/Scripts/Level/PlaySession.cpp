@@ -1,5 +1,7 @@
 #include "Games/Tessel/Scripts/Level/PlaySession.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -33,6 +35,16 @@ PlaySession::PlaySession(Board board, float timeLimitSeconds, MapInfo record)
 
 float PlaySession::TimeLeftShare() const {
     return timeLimit_ > 0.0f ? Platform::Clamp01((timeLimit_ - elapsed_) / timeLimit_) : 0.0f;
+}
+
+float PlaySession::TickedTimeLeftShare() const {
+    return timeLimit_ > 0.0f ? Platform::Clamp01((timeLimit_ - std::floor(elapsed_)) / timeLimit_)
+                             : 0.0f;
+}
+
+float PlaySession::SecondsToNextTick() const {
+    const float nextTick = std::floor(elapsed_) + 1.0f;
+    return std::max(0.0f, std::min(nextTick, timeLimit_) - elapsed_);
 }
 
 void PlaySession::Advance(float seconds) {

@@ -86,8 +86,13 @@ public:
     std::int32_t score() const { return score_; }
     float timeLimit() const { return timeLimit_; }
     float elapsed() const { return elapsed_; }
-    // The share of the time limit still left, 0 to 1: what the timer ring shows.
+    // The share of the time limit still left, 0 to 1: what the stars are counted from.
     float TimeLeftShare() const;
+    // What the timer ring shows: the share left as of the last whole second of play, so the
+    // ring ticks once a second like a clock's hand and a screen left alone redraws only then.
+    float TickedTimeLeftShare() const;
+    // Seconds of play until the ring's next tick, or until the time runs out if that is sooner.
+    float SecondsToNextTick() const;
     // Empty while the level lasts.
     const std::optional<LevelEnd>& end() const { return end_; }
 

@@ -303,8 +303,8 @@ void GameSceneManager::Update() {
         return;
     }
     session.Advance(Platform::Time::deltaTime());
-    // The clock runs on whether or not its ring moved visibly.
-    Platform::FrameLoop::StepWithin();
+    // Left alone, the screen wakes for the ring's next tick and for the end of the time.
+    Platform::FrameLoop::StepWithin(session.SecondsToNextTick());
     UpdateGameElement();
     TapStep();
     KeyStep();
@@ -312,7 +312,7 @@ void GameSceneManager::Update() {
 
 void GameSceneManager::UpdateGameElement() {
     if (Platform::Image* ring = progressAnimationBar.get()) {
-        ring->fillAmount = session.TimeLeftShare();
+        ring->fillAmount = session.TickedTimeLeftShare();
     }
 }
 

@@ -229,6 +229,27 @@ TEST_F(PlaySessionTest, StarsAreSharesOfTheTimeLeftWithTheBandsEdgesIncluded) {
     }
 }
 
+TEST_F(PlaySessionTest, TheRingTicksOnWholeSecondsWhileTheStarsCountTheExactTime) {
+    PlaySession session(MakeBoard({"AA"}), 10.5f, MapInfo{});
+    const struct {
+        float elapsed;
+        float ringShare;
+        float toNextTick;
+    } moments[] = {
+        {0.0f, 1.0f, 1.0f},         {0.7f, 1.0f, 0.3f},          {1.0f, 9.5f / 10.5f, 1.0f},
+        {9.9f, 1.5f / 10.5f, 0.1f}, {10.2f, 0.5f / 10.5f, 0.3f},  // the time runs out before the
+                                                                  // next whole second
+        {11.0f, 0.0f, 0.0f},
+    };
+    for (const auto& moment : moments) {
+        session.SetElapsed(moment.elapsed);
+        EXPECT_NEAR(session.TickedTimeLeftShare(), moment.ringShare, 1e-5f) << moment.elapsed;
+        EXPECT_NEAR(session.SecondsToNextTick(), moment.toNextTick, 1e-5f) << moment.elapsed;
+    }
+    session.SetElapsed(0.7f);
+    EXPECT_NEAR(session.TimeLeftShare(), 9.8f / 10.5f, 1e-5f);
+}
+
 TEST_F(PlaySessionTest, ClearedBoardWinsWithItsStarsOnceShownAndIsStored) {
     folders_.WriteMap("iPhone", 7, "1,1\n");
     GameDataManager::PreloadGameMap(7, ViewMetrics{});

@@ -219,7 +219,9 @@ TEST_F(LevelEndTest, OpenPopupStandingStillDrawsNoNewFrame) {
     EXPECT_TRUE(renderer->DrawFrame());
     StepSeconds(2.0);
     EXPECT_TRUE(renderer->DrawFrame()) << "the timer ring moves while the level runs";
-    EXPECT_EQ(loop.NextStepIn(), std::optional<double>(0.0)) << "and its clock asks for steps";
+    const std::optional<double> next = loop.NextStepIn();
+    ASSERT_TRUE(next) << "and its clock asks for a step";
+    EXPECT_LE(*next, 1.0) << "by the ring's next tick";
 
     game().GamePause();
     StepSeconds(1.0);
