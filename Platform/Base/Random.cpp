@@ -1,5 +1,6 @@
 #include "Platform/Base/Random.h"
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -25,18 +26,34 @@ Random::Seeder& CurrentSeeder() {
 
 }  // namespace
 
+// The standard leaves its distributions to each library, so one seed would deal one way on the
+// desktop and another in the browser; these two are GNU's, written out, so that a seed deals
+// alike everywhere and the desktop keeps every deal it made before.
+
 int RandomGenerator::Range(int minimum, int maximumExclusive) {
     if (maximumExclusive <= minimum) {
         return minimum;
     }
-    std::uniform_int_distribution<int> distribution(minimum, maximumExclusive - 1);
-    return distribution(engine_);
+    // Lemire's nearly divisionless reduction of the engine's 64 bits to [0, range).
+    const std::uint64_t range = static_cast<std::uint64_t>(
+        static_cast<std::int64_t>(maximumExclusive) - static_cast<std::int64_t>(minimum));
+    unsigned __int128 product = static_cast<unsigned __int128>(engine_()) * range;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < range) {
+        const std::uint64_t threshold = (0 - range) % range;
+        while (low < threshold) {
+            product = static_cast<unsigned __int128>(engine_()) * range;
+            low = static_cast<std::uint64_t>(product);
+        }
+    }
+    return static_cast<int>(static_cast<std::int64_t>(minimum) +
+                            static_cast<std::int64_t>(product >> 64));
 }
 
 float RandomGenerator::Value() {
-    std::uniform_real_distribution<float> distribution(0.0f, 1.0f);
-    const float value = distribution(engine_);
-    return value < 1.0f ? value : 0.0f;
+    constexpr float EngineRange = 18446744073709551616.0f;  // 2^64
+    const float value = static_cast<float>(engine_()) / EngineRange;
+    return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
 }
 
 RandomGenerator Random::Create() {
