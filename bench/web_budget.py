@@ -3,7 +3,8 @@
 viewport: the transfer as a web host serves it gzip-compressed (every file the page asked for);
 the time from navigation to the home screen's first frame, cold (a fresh profile) and again
 from the browser's caches, beside the desktop program's first window on a virtual display; the
-CPU of all the browser's processes while the play screen of the largest level sits idle; and
+CPU of all the browser's processes while the play screen of the largest level sits idle, beside
+bare pages that draw every frame or change a small square once a second; and
 how steady the frames come while autoplay plays a level.
 
     bench/web_budget.py [BUILD_WEB_FOLDER] [--desktop PROGRAM] [--seconds S]
@@ -179,8 +180,10 @@ def idle_play_screen(browser, url, args, requested):
              f"level {LEVEL}, all browser processes, {args.seconds:g} s", "5 % of a core")]
 
 
-# The yardstick for the game's idle cost: what the same browser spends on a page that only
-# clears a canvas of the whole viewport at every frame.
+# The yardsticks for the game's idle cost: what the same browser spends on a page whose canvas
+# of the whole viewport is cleared at every frame, and on one that changes a small square of it
+# once a second as the play screen's timer ring does (the canvas keeps its drawing buffer, as the
+# game's does).
 BARE_PAGE = """data:text/html,<!doctype html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <body style="margin:0"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas>
@@ -188,22 +191,35 @@ BARE_PAGE = """data:text/html,<!doctype html>
 const c = document.getElementById('c');
 c.width = innerWidth * devicePixelRatio;
 c.height = innerHeight * devicePixelRatio;
-const gl = c.getContext('webgl');
-const frame = (t) => {
+const gl = c.getContext('webgl', {preserveDrawingBuffer: TICKING});
+const paint = (t) => {
     gl.clearColor(0.5 + 0.5 * Math.sin(t / 1000), 0.4, 0.6, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    requestAnimationFrame(frame);
 };
-requestAnimationFrame(frame);
+if (TICKING) {
+    gl.enable(gl.SCISSOR_TEST);
+    gl.scissor(c.width - 140, c.height - 140, 110, 110);
+    setInterval(() => paint(performance.now()), 1000);
+} else {
+    const frame = (t) => {
+        paint(t);
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+}
 </script>"""
 
 
 def bare_page(browser, url, args, requested):
-    browser.open(BARE_PAGE)
-    time.sleep(SETTLE_SECONDS)
-    cpu = idle_cpu(browser, args.seconds)
-    return [("bare page, CPU", f"{cpu:.1f} %",
-             "a WebGL canvas of the viewport cleared every frame", "")]
+    rows = []
+    for ticking, what in ((False, "a WebGL canvas of the viewport cleared every frame"),
+                          (True, "a 110x110 square of that canvas changed once a second")):
+        browser.open(BARE_PAGE.replace("TICKING", "true" if ticking else "false"))
+        time.sleep(SETTLE_SECONDS)
+        cpu = idle_cpu(browser, args.seconds)
+        rows.append(("bare page, CPU" + (", one change a second" if ticking else ""),
+                     f"{cpu:.1f} %", what, ""))
+    return rows
 
 
 def autoplay_frames(browser, url, args, requested):
