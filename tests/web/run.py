@@ -310,6 +310,41 @@ class Road:
             b.viewport(PHONE["width"], PHONE["height"])
         return f"{turned[0]}x{turned[1]} on its side"
 
+    def a_hidden_page_is_silent_and_its_sound_comes_back(self):
+        b = self.browser
+        b.open(self.url + ROAD_QUERY)
+        b.started()
+        b.frames(30)
+        sound = "((Module.SDL2 && Module.SDL2.audioContext) || {}).state || null"
+        # Sound starts at the first touch; one on the home screen's sky does nothing else.
+        b.touch(PHONE["width"] * 0.1, PHONE["height"] * 0.4)
+        b.wait_until(lambda: b.evaluate(sound) == "running", 10,
+                     "the sound did not start at the first touch")
+        # What the page's sound was a moment after each change of its visibility, read back
+        # once it is on show again.
+        b.evaluate(f"""(() => {{
+            window.soundSeen = [];
+            document.addEventListener('visibilitychange', () => {{
+                const seen = document.visibilityState;
+                setTimeout(() => window.soundSeen.push(seen + ' ' + {sound}), 300);
+            }});
+            return true; }})()""")
+        first = b.driver.current_window_handle
+        b.driver.switch_to.new_window("tab")  # the game's tab goes behind it, hidden
+        try:
+            b.driver.get("about:blank")
+            time.sleep(2)
+        finally:
+            b.driver.close()
+            b.driver.switch_to.window(first)
+        b.wait_until(lambda: b.evaluate(sound) == "running", 10,
+                     "the sound did not come back with the page on show")
+        seen = b.wait_until(lambda: len(b.evaluate("window.soundSeen")) >= 2 and
+                            b.evaluate("window.soundSeen"), 10, "the page saw no return")
+        if seen[0] != "hidden suspended":
+            raise Failure(f"the hidden page's sound was {seen[0]!r}, not 'hidden suspended'")
+        return " then ".join(seen)
+
     def a_second_finger_does_not_take_the_tap_of_the_first(self):
         b = self.browser
         b.open(self.url + ROAD_QUERY)
@@ -346,6 +381,7 @@ class Road:
             self.a_bad_script_line_is_refused_with_its_number,
             self.a_touch_through_the_letterbox_of_a_given_screen_reaches_the_map,
             self.a_phone_turned_on_its_side_shows_its_screen_upright_and_turns_back,
+            self.a_hidden_page_is_silent_and_its_sound_comes_back,
             self.a_second_finger_does_not_take_the_tap_of_the_first,
             self.a_refused_address_parameter_is_named_on_the_page,
         ]
