@@ -24,9 +24,9 @@ public:
     // upright only, so a display wider than tall is taken for a phone turned on its side: it
     // shows the same phone upright, at the display's full height and letterboxed across its
     // width. Turning the phone back and forth thus keeps the screen's shape, and with it the
-    // set of levels chosen from that shape. A shape the layouts are not made for (a wide
-    // desktop window, one nearly square) gets the nearest one that is, from the default
-    // phone's to a tablet's 3:4.
+    // set of levels chosen from that shape. No screen is wider than a tablet's 3:4, the widest
+    // the layouts are made for (a window nearly square gets 3:4), and a very wide display, turned,
+    // gives one no narrower than the default phone's.
     static Size Upright(int width, int height);
 };
 
