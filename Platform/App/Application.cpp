@@ -82,6 +82,10 @@ std::string SizeProblem() {
     return "expected WIDTHxHEIGHT in whole pixels, such as 1080x2340";
 }
 
+std::string SizeText(std::pair<int, int> size) {
+    return std::to_string(size.first) + "x" + std::to_string(size.second);
+}
+
 // Where the packaged data is when no --assets is given: an archive beside the program (a game
 // unpacked in one folder), then the one an installed program finds under
 // <prefix>/share/<program>/ from <prefix>/bin/, else the build's data folder.
@@ -147,17 +151,25 @@ void Application::AddPlatformFlags() {
     commandLine_.AddSwitch("--help", "show this help and exit", [this] { help_ = true; });
     commandLine_.AddSwitch("--version", "show the version and exit",
                            [this] { version_requested_ = true; });
-    commandLine_.AddValue("--screen", "WxH", "emulated phone screen in pixels (1080x2340)",
-                          [this](const std::string& value) -> std::string {
-                              const auto size = CommandLine::ParseSize(value);
-                              if (!size) {
-                                  return SizeProblem();
-                              }
-                              options_.screenWidth = size->first;
-                              options_.screenHeight = size->second;
-                              options_.screenGiven = true;
-                              return "";
-                          });
+    commandLine_.AddValue(
+        "--screen", "WxH",
+        "emulated phone screen in pixels (1080x2340); one wider than 3:4 shows the game "
+        "upright in it, letterboxed",
+        [this](const std::string& value) -> std::string {
+            const auto size = CommandLine::ParseSize(value);
+            if (!size) {
+                return SizeProblem();
+            }
+            const Screen::Size upright = Screen::Upright(size->first, size->second);
+            options_.screenWidth = upright.width;
+            options_.screenHeight = upright.height;
+            options_.screenGiven = true;
+            options_.display.reset();
+            if (upright != Screen::Size{size->first, size->second}) {
+                options_.display = size;
+            }
+            return "";
+        });
     commandLine_.AddValue("--window", "WxH",
                           "desktop window size; the screen is scaled to fit inside it",
                           [this](const std::string& value) -> std::string {
@@ -400,6 +412,10 @@ int Application::Run() {
     // On the heap, as everything the run's frames reach: a browser's page runs its frames after
     // this function's stack has gone.
     const std::unique_ptr<LogFile> logFile = OpenLogFile();
+    if (options_.display) {
+        Log::Info("the screen " + SizeText(*options_.display) + " shows the game upright at " +
+                  SizeText({options_.screenWidth, options_.screenHeight}));
+    }
     if (!MountPackagedData()) {
         return ExitFailure;
     }

@@ -16,6 +16,9 @@ struct ApplicationOptions {
     int screenHeight = Screen::DefaultHeight;
     // Whether --screen named it; a browser's page otherwise takes its viewport as the screen.
     bool screenGiven = false;
+    // What --screen named when the game is not laid out for its shape (a phone on its side):
+    // the display that shows the upright screen letterboxed. A window takes its shape.
+    std::optional<std::pair<int, int>> display;
     // The desktop window; by default the screen's shape in about 90% of the desktop height.
     std::optional<std::pair<int, int>> window;
     // The writable data folder itself; empty for the per-user folder.

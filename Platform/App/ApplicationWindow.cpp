@@ -22,18 +22,20 @@ int Application::RunWindow() {
     }
     int exitCode = 0;
     try {
-        std::pair<int, int> size{options_.screenWidth / 2, options_.screenHeight / 2};
+        // A phone on its side shows its upright screen letterboxed, and so does its window.
+        const auto [shapeWidth, shapeHeight] =
+            options_.display.value_or(std::pair{options_.screenWidth, options_.screenHeight});
+        std::pair<int, int> size{shapeWidth / 2, shapeHeight / 2};
         SDL_DisplayMode desktop;
         SDL_Rect usable{0, 0, 0, 0};
         SDL_GetDisplayUsableBounds(0, &usable);
         if (options_.window) {
             // Centred on the display, and no bigger than it: a window's edge off the display
             // cannot be reached.
-            size = DesktopWindow::FitSize(*options_.window, options_.screenWidth,
-                                          options_.screenHeight, usable.w, usable.h);
+            size = DesktopWindow::FitSize(*options_.window, shapeWidth, shapeHeight, usable.w,
+                                          usable.h);
         } else if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-            size = DesktopWindow::DefaultSize(options_.screenWidth, options_.screenHeight,
-                                              desktop.w, desktop.h);
+            size = DesktopWindow::DefaultSize(shapeWidth, shapeHeight, desktop.w, desktop.h);
         }
         DesktopWindow window(title_, options_.screenWidth, options_.screenHeight, size);
         window.stats().startSeconds = startSeconds_;

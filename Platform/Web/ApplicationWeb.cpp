@@ -32,12 +32,14 @@ int Application::RunWindow() {
                                             DesktopWindow::GamepadListening::AtFirstKeyOrClick);
         if (!options_.screenGiven) {
             // The phone's screen is the page's viewport in device pixels, so the game lays
-            // itself out, and picks its levels, for the phone's own shape.
+            // itself out, and picks its levels, for the phone's own shape; a phone held on its
+            // side shows that screen upright.
             const PixelRect viewport = window->renderer().OutputPixels();
-            options_.screenWidth = viewport.width;
-            options_.screenHeight = viewport.height;
-            Screen::SetSize(viewport.width, viewport.height);
-            window->ResizeScreen(viewport.width, viewport.height);
+            const Screen::Size upright = Screen::Upright(viewport.width, viewport.height);
+            options_.screenWidth = upright.width;
+            options_.screenHeight = upright.height;
+            Screen::SetSize(upright.width, upright.height);
+            window->ResizeScreen(upright.width, upright.height);
         }
         // The saves live in the browser's storage, which takes each write as it comes.
         DurableWrites::SetListener([] { EM_ASM(Module.tesselSync()); });

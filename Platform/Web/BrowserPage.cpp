@@ -160,14 +160,17 @@ void BrowserPage::FollowViewport() {
         return;
     }
     const PixelRect output = window_->renderer().OutputPixels();
-    if (output.width <= 0 || output.height <= 0 ||
-        (output.width == Screen::width() && output.height == Screen::height())) {
+    if (output.width <= 0 || output.height <= 0) {
         return;
     }
-    Log::Info("the screen follows the page to " + std::to_string(output.width) + "x" +
-              std::to_string(output.height));
-    Screen::SetSize(output.width, output.height);
-    window_->ResizeScreen(output.width, output.height);
+    const Screen::Size upright = Screen::Upright(output.width, output.height);
+    if (upright == Screen::Size{Screen::width(), Screen::height()}) {
+        return;
+    }
+    Log::Info("the screen follows the page to " + std::to_string(upright.width) + "x" +
+              std::to_string(upright.height));
+    Screen::SetSize(upright.width, upright.height);
+    window_->ResizeScreen(upright.width, upright.height);
 }
 
 std::string BrowserPage::Dump() const {

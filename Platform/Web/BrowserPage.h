@@ -17,8 +17,8 @@ namespace Platform {
 // The game on a browser's page: the canvas is the window, stepped once on each of the browser's
 // frames when a step is due (nothing may wait on the page's one thread), paused while the page is
 // hidden. Where the phone screen is the viewport itself, a rotation or a resize gives the screen
-// the viewport's new shape and the screens lay themselves out anew. The page's test interface
-// reaches it here: the scene as JSON, and input scripts played on the frame loop.
+// the viewport's new shape, upright, and the screens lay themselves out anew. The page's test
+// interface reaches it here: the scene as JSON, and input scripts played on the frame loop.
 class BrowserPage {
 public:
     using ScriptCommands = std::map<std::string, ScriptPlayer::GameCommand, std::less<>>;

@@ -40,11 +40,12 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 include_directories(${CMAKE_SOURCE_DIR})
 
 # The desktop's edges that a page has its own side of: the HTTP module, post threads, the
-# desktop's clipboard, browser opener and window loop; and the Java bridge.
+# desktop's clipboard, browser opener and window loop, the name of its kind of device; and the
+# Java bridge.
 set(desktop_only
     Platform/Host/HttpPostModule.cpp Platform/Host/HttpPostLoader.cpp
     Platform/Host/HttpPostSend.cpp Platform/Host/BackgroundPost.cpp Platform/App/Clipboard.cpp
-    Platform/App/WebBrowser.cpp Platform/App/ApplicationWindow.cpp)
+    Platform/App/WebBrowser.cpp Platform/App/ApplicationWindow.cpp Platform/App/DeviceKind.cpp)
 set(sources)
 foreach(dir IN ITEMS Platform/Base Platform/Assets Platform/Store Platform/Core Platform/Render
         Platform/UI Platform/Audio Platform/Host Platform/App Platform/Web

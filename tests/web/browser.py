@@ -281,6 +281,13 @@ class Browser:
         scale = width / dump["screenSize"][0]
         return left + point[0] * scale, top + point[1] * scale
 
+    def viewport(self, width, height):
+        """Gives the page another viewport in CSS pixels, at the phone's pixel ratio, as turning
+        the phone does."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": PHONE["pixelRatio"],
+            "mobile": True})
+
     def fingers(self, kind, points):
         """Sends the touch screen's state: `kind` (touchStart, touchMove, touchEnd) and every
         finger still down, as CSS points by finger id."""

@@ -68,7 +68,8 @@ def place_of(browser, suffix):
     if target is None:
         raise Failure(f"{dump['scene']} has no active {suffix} to touch")
     x, y = browser.to_css(dump, target["screen"])
-    if not (0 <= x < PHONE["width"] and 0 <= y < PHONE["height"]):
+    width, height = browser.evaluate("[innerWidth, innerHeight]")
+    if not (0 <= x < width and 0 <= y < height):
         raise Failure(f"{suffix} lies outside the viewport, at CSS ({x:.0f}, {y:.0f})")
     return x, y
 
@@ -277,6 +278,73 @@ class Road:
         b.wait_until(lambda: b.scene()["scene"] == "LevelScene", 10,
                      "a touch on the letterboxed play button did not open the level map")
 
+    def a_phone_turned_on_its_side_shows_its_screen_upright_and_turns_back(self):
+        b = self.browser
+        b.open(self.url + ROAD_QUERY)
+        b.started()
+        b.frames(30)
+        upright = [round(PHONE[side] * PHONE["pixelRatio"]) for side in ("width", "height")]
+        try:
+            b.viewport(PHONE["height"], PHONE["width"])
+            turned = b.wait_until(
+                lambda: (size := b.scene()["screenSize"]) != upright and size, 10,
+                "the screen did not follow the phone onto its side")
+            # As tall as the page, and of the upright phone's shape to the pixel.
+            if turned[1] != upright[0] or abs(turned[0] - turned[1] * upright[0] / upright[1]) > 1:
+                raise Failure(f"the phone on its side shows a screen of {turned}, not the upright "
+                              f"phone's shape {upright} at the page's height {upright[0]}")
+            b.frames(30)
+            self.keep("web-home-on-its-side.png", b.screenshot(b.screen_rect(b.scene()), turned[0]))
+            touch_object(b, "PlayButton")
+            b.wait_until(lambda: b.scene()["scene"] == "LevelScene", 10,
+                         "a touch on the play button of the phone on its side did not open the map")
+            b.viewport(PHONE["width"], PHONE["height"])
+            b.wait_until(lambda: b.scene()["screenSize"] == upright, 10,
+                         "the screen did not follow the phone turned upright again")
+            b.wait_until(lambda: find(b.scene(), "btn1/Button"), 10, "the map shows no level 1")
+            b.frames(40)
+            touch_object(b, "btn1/Button")
+            b.wait_until(lambda: find(b.scene(), "PlayPopup"), 10,
+                         "a touch on level 1 after turning the phone back opened no popup")
+        finally:
+            b.viewport(PHONE["width"], PHONE["height"])
+        return f"{turned[0]}x{turned[1]} on its side"
+
+    def a_hidden_page_is_silent_and_its_sound_comes_back(self):
+        b = self.browser
+        b.open(self.url + ROAD_QUERY)
+        b.started()
+        b.frames(30)
+        sound = "((Module.SDL2 && Module.SDL2.audioContext) || {}).state || null"
+        # Sound starts at the first touch; one on the home screen's sky does nothing else.
+        b.touch(PHONE["width"] * 0.1, PHONE["height"] * 0.4)
+        b.wait_until(lambda: b.evaluate(sound) == "running", 10,
+                     "the sound did not start at the first touch")
+        # What the page's sound was a moment after each change of its visibility, read back
+        # once it is on show again.
+        b.evaluate(f"""(() => {{
+            window.soundSeen = [];
+            document.addEventListener('visibilitychange', () => {{
+                const seen = document.visibilityState;
+                setTimeout(() => window.soundSeen.push(seen + ' ' + {sound}), 300);
+            }});
+            return true; }})()""")
+        first = b.driver.current_window_handle
+        b.driver.switch_to.new_window("tab")  # the game's tab goes behind it, hidden
+        try:
+            b.driver.get("about:blank")
+            time.sleep(2)
+        finally:
+            b.driver.close()
+            b.driver.switch_to.window(first)
+        b.wait_until(lambda: b.evaluate(sound) == "running", 10,
+                     "the sound did not come back with the page on show")
+        seen = b.wait_until(lambda: len(b.evaluate("window.soundSeen")) >= 2 and
+                            b.evaluate("window.soundSeen"), 10, "the page saw no return")
+        if seen[0] != "hidden suspended":
+            raise Failure(f"the hidden page's sound was {seen[0]!r}, not 'hidden suspended'")
+        return " then ".join(seen)
+
     def a_second_finger_does_not_take_the_tap_of_the_first(self):
         b = self.browser
         b.open(self.url + ROAD_QUERY)
@@ -312,6 +380,8 @@ class Road:
             self.a_second_tab_is_refused_and_the_first_plays_on,
             self.a_bad_script_line_is_refused_with_its_number,
             self.a_touch_through_the_letterbox_of_a_given_screen_reaches_the_map,
+            self.a_phone_turned_on_its_side_shows_its_screen_upright_and_turns_back,
+            self.a_hidden_page_is_silent_and_its_sound_comes_back,
             self.a_second_finger_does_not_take_the_tap_of_the_first,
             self.a_refused_address_parameter_is_named_on_the_page,
         ]

@@ -18,6 +18,7 @@
 #include "Games/Tessel/Scripts/Host/HttpCallBackInterface.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/Clipboard.h"
+#include "Platform/App/DeviceKind.h"
 #include "Platform/App/WebBrowser.h"
 #include "Platform/App/WindowShake.h"
 #include "Platform/Assets/AtomicFile.h"
@@ -47,6 +48,14 @@ bool IsUniqueId(std::string_view text) {
     return text.size() == UniqueIdLength && std::all_of(text.begin(), text.end(), [](char c) {
                return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
            });
+}
+
+// A kind of device in lower-case letters, a dash and the device id.
+bool IsPlayerIdOf(std::string_view text, std::string_view uniqueId) {
+    const std::size_t dash = text.find('-');
+    return dash != std::string_view::npos && dash > 0 && text.substr(dash + 1) == uniqueId &&
+           std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(dash),
+                       [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // 128 bits from the system's randomness: the tokens come from this id, so it must differ on
@@ -276,6 +285,7 @@ void DesktopHost::Install(Platform::Application& app, std::function<bool()> adPe
         WarnOfUnknownLanguage(chosen.language);
         chosen.appToken = EnvironmentValue(AppTokenVariable);
         chosen.userOpenid = EnvironmentValue(UserOpenidVariable);
+        chosen.deviceKind = Platform::DeviceKind();
         auto host = std::make_shared<DesktopHost>(std::move(chosen));
         SetCurrentActivity(host);
         BridgeObjc::Reset();
@@ -308,7 +318,7 @@ std::optional<std::string> DesktopHost::TextMethod(const std::string& methodName
                                            : Platform::Md5::HexDigest("apptoken:" + UniqueId());
     }
     if (methodName == "userOpenid") {
-        return !settings_.userOpenid.empty() ? settings_.userOpenid : "desktop-" + UniqueId();
+        return !settings_.userOpenid.empty() ? settings_.userOpenid : PlayerId();
     }
     return std::nullopt;
 }
@@ -477,9 +487,36 @@ std::string DesktopHost::UniqueId() {
                              "; a new id is made");
     }
     std::string id = NewUniqueId();
+    // The player's id first: a run that ends between the two writes makes both anew.
+    Platform::AtomicFile::Replace(Platform::WritableFolder::Path() + "/" + PlayerIdFile,
+                                  settings_.deviceKind + "-" + id);
     Platform::AtomicFile::Replace(path, std::string_view(id));
     uniqueId_ = std::move(id);
     return uniqueId_;
+}
+
+// A player's id names the kind of device the player began on, and stays as first given, as the
+// maker's server knows the player by it. Ids given before they named it were all "desktop-"
+// ones, and have no file of their own.
+std::string DesktopHost::PlayerId() {
+    const std::string id = UniqueId();
+    std::lock_guard lock(mutex_);
+    if (!playerId_.empty()) {
+        return playerId_;
+    }
+    const std::string path = Platform::WritableFolder::Path() + "/" + PlayerIdFile;
+    std::optional<std::string> stored = Platform::LocalFile::Read(path);
+    if (stored && IsPlayerIdOf(*stored, id)) {
+        playerId_ = std::move(*stored);
+        return playerId_;
+    }
+    if (stored) {
+        const std::string aside = Platform::LocalFile::KeepAside(path);
+        Platform::Log::Error("the player id file is damaged, kept as " + aside +
+                             "; the id is made from the device id");
+    }
+    playerId_ = "desktop-" + id;
+    return playerId_;
 }
 
 }  // namespace TesselGame

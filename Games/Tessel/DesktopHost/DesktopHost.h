@@ -41,6 +41,8 @@ struct DesktopHostSettings {
     // The tokens; empty for ones made from the install's id.
     std::string appToken = {};
     std::string userOpenid = {};
+    // The kind of device a new player's id names ("desktop", "web"; Platform::DeviceKind).
+    std::string deviceKind = "desktop";
     DesktopAds ads = DesktopAds::Play;
     float adSeconds = 5.0f;
     // The server's address, each post going to it + "/" + the request's name; empty for the
@@ -72,6 +74,8 @@ struct HostScreenRequest {
 class DesktopHost : public HostActivity {
 public:
     static constexpr const char* UniqueIdFile = "deviceUniqueId";
+    // The player's id, made with the device id; kept as it was first given.
+    static constexpr const char* PlayerIdFile = "playerId";
     static constexpr const char* AppTokenVariable = "TESSEL_APP_TOKEN";
     static constexpr const char* UserOpenidVariable = "TESSEL_USER_OPENID";
 
@@ -130,6 +134,7 @@ private:
     // The answer of a method with a text result; nullopt for any other method.
     std::optional<std::string> TextMethod(const std::string& methodName);
     std::string UniqueId();
+    std::string PlayerId();
     void Post(const std::string& requestName, const HostFields& fields,
               std::shared_ptr<HttpCallBackInterface> callback);
     void Show(HostScreenRequest request);
@@ -151,6 +156,7 @@ private:
     const DesktopHostSettings settings_;
     std::mutex mutex_;
     std::string uniqueId_;
+    std::string playerId_;
     std::vector<HostScreenRequest> screen_;
     Platform::WebBrowser browser_;
     std::vector<std::string> unopened_;

@@ -59,6 +59,27 @@ TEST(ApplicationFlags, DefaultsAreThePhoneScreenAndTheGamesFirstScene) {
     EXPECT_FALSE(app.options().frames.has_value());
 }
 
+TEST(ApplicationFlags, AScreenOnItsSideIsPlayedUprightInADisplayOfTheShapeAsked) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::pair<int, int> screen;
+        std::optional<std::pair<int, int>> display;
+    };
+    const Case cases[] = {
+        {{"--screen", "2340x1080"}, {498, 1080}, std::pair{2340, 1080}},
+        {{"--screen", "1080x2340"}, {1080, 2340}, std::nullopt},
+        // The last --screen is the one played, with its own display.
+        {{"--screen", "2340x1080", "--screen", "1080x1920"}, {1080, 1920}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Application app = MakeApp();
+        ASSERT_EQ(Parse(app, c.arguments).exit, std::nullopt);
+        const ApplicationOptions& o = app.options();
+        EXPECT_EQ(std::pair(o.screenWidth, o.screenHeight), c.screen) << c.arguments.back();
+        EXPECT_EQ(o.display, c.display) << c.arguments.back();
+    }
+}
+
 TEST(ApplicationFlags, BadCommandLinesExitWithTwoAndSayWhatWasWrong) {
     struct Case {
         std::vector<std::string> arguments;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -203,6 +204,55 @@ TEST_F(DesktopHostTest, ADamagedDeviceIdFileIsKeptAsideAndReplaced) {
         }
     }
     EXPECT_EQ(keptAside, 1);
+}
+
+TEST_F(DesktopHostTest, APlayersIdNamesTheDeviceBegunOnAndStaysAsFirstGiven) {
+    const std::string before = "0123456789abcdef0123456789abcdef";
+    struct Case {
+        const char* what;
+        const char* deviceKind;
+        std::optional<std::string> deviceId;  // stored before the host starts
+        std::optional<std::string> playerId;
+        std::string expected;  // "*" stands for the device id
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"a new player on the desktop", "desktop", {}, {}, "desktop-*", false},
+        {"a new player on the web", "web", {}, {}, "web-*", false},
+        {"a player from before ids named their device", "web", before, {}, "desktop-*", false},
+        {"a player's id given on the web", "desktop", before, "web-" + before, "web-*", false},
+        {"an id of another device id", "web", before, "web-" + std::string(32, 'f'), "desktop-*",
+         true},
+        {"an id of no kind", "web", before, "-" + before, "desktop-*", true},
+        {"a damaged device id file", "web", "not an id", "desktop-not an id", "web-*", false},
+    };
+    for (const Case& c : cases) {
+        Platform::Testing::TemporaryFolder folder;
+        Platform::WritableFolder::SetPath(folder.Path());
+        if (c.deviceId) {
+            folder.Write(DesktopHost::UniqueIdFile, *c.deviceId);
+        }
+        if (c.playerId) {
+            folder.Write(DesktopHost::PlayerIdFile, *c.playerId);
+        }
+        Platform::LogCapture log(Platform::LogLevel::Error);
+        DesktopHost host({.deviceKind = c.deviceKind});
+        const std::string id = host.Call<std::string>("getUniqueId", {});
+        std::string expected = c.expected;
+        expected.replace(expected.find('*'), 1, id);
+        EXPECT_EQ(host.Call<std::string>("userOpenid", {}), expected) << c.what;
+        EXPECT_EQ(DesktopHost({.deviceKind = "other"}).Call<std::string>("userOpenid", {}),
+                  expected)
+            << c.what << ": the next run's host answered another id";
+        const std::vector<std::string> errors = log.Lines();
+        EXPECT_EQ(std::any_of(errors.begin(), errors.end(),
+                              [](const std::string& line) {
+                                  return line.starts_with("the player id file is damaged, kept as");
+                              }),
+                  c.keptAside)
+            << c.what;
+    }
+    Platform::WritableFolder::SetPath(writable.Path());
 }
 
 TEST_F(DesktopHostTest, WebPagesOpenOnlyForWebAddresses) {
