@@ -478,12 +478,9 @@ std::optional<Damage> Renderer::MoveScrolledPixels() {
 }
 
 bool Renderer::MovePixels(PixelRect region, int dx, int dy) {
-    if (window_ == nullptr) {
-        SDL_RenderFlush(backend_);
-        return MoveSurfacePixels(*surface_, region, dx, dy);
-    }
-    SDL_RenderFlush(backend_);
-    return bufferShow_->Move(region, dx, dy);
+    SDL_RenderFlush(backend_);  // what was drawn last is done before its pixels move
+    return window_ == nullptr ? MoveSurfacePixels(*surface_, region, dx, dy)
+                              : bufferShow_->Move(region, dx, dy);
 }
 
 void Renderer::SetScreenSize(int screenWidth, int screenHeight) {
