@@ -68,13 +68,14 @@ PixelRect OutputBox::Pixels() const {
 }
 
 void DrawList::Clear() {
+    scroll.reset();
     commands.clear();
     vertices.clear();
     indices.clear();
 }
 
 void DrawList::Add(const std::shared_ptr<const Texture>& texture, DrawState state,
-                   std::optional<Rect> clip, std::span<const Vertex> added,
+                   std::optional<Rect> clip, bool scrolled, std::span<const Vertex> added,
                    std::span<const int> addedIndices) {
     if (added.empty() || addedIndices.empty()) {
         return;
@@ -83,13 +84,14 @@ void DrawList::Add(const std::shared_ptr<const Texture>& texture, DrawState stat
     const Rect clipRect = clip.value_or(Rect{});
     const bool joins = !commands.empty() && commands.back().texture == texture &&
                        commands.back().state == state && commands.back().clipped == clipped &&
-                       commands.back().clip == clipRect;
+                       commands.back().clip == clipRect && commands.back().scrolled == scrolled;
     if (!joins) {
         Command command;
         command.texture = texture;
         command.state = state;
         command.clipped = clipped;
         command.clip = clipRect;
+        command.scrolled = scrolled;
         command.firstVertex = vertices.size();
         command.firstIndex = indices.size();
         commands.push_back(std::move(command));
@@ -111,7 +113,7 @@ void DrawList::Batch() {
     std::vector<Bounds> reach(commands.size());
     for (std::size_t c = 0; c < commands.size(); ++c) {
         for (std::size_t i = 0; i < commands[c].vertexCount; ++i) {
-            reach[c].Add(vertices[commands[c].firstVertex + i].position);
+            reach[c].Add(ScreenPosition(commands[c], vertices[commands[c].firstVertex + i]));
         }
     }
     // Each group is drawn where its first command was; a command joins the latest group of its
@@ -127,7 +129,8 @@ void DrawList::Batch() {
         for (std::size_t g = groups.size(); g-- > 0 && tried <= MostBoundsTried;) {
             const Command& kind = commands[groups[g].front()];
             if (kind.texture == command.texture && kind.state == command.state &&
-                kind.clipped == command.clipped && kind.clip == command.clip) {
+                kind.clipped == command.clipped && kind.clip == command.clip &&
+                kind.scrolled == command.scrolled) {
                 target = g;
                 break;
             }
@@ -183,10 +186,58 @@ void DrawList::Batch() {
 PixelRect DrawList::Footprint(const Command& command, const OutputBox& output) const {
     Bounds bounds;
     for (std::size_t i = 0; i < command.vertexCount; ++i) {
-        bounds.Add(vertices[command.firstVertex + i].position);
+        bounds.Add(ScreenPosition(command, vertices[command.firstVertex + i]));
     }
     PixelRect reach = bounds.Cover(output).Intersect(output.Pixels());
     return command.clipped ? reach.Intersect(output.Cover(command.clip)) : reach;
+}
+
+PixelRect DrawList::ScrollPixels(const OutputBox& output) const {
+    return scroll ? output.Cover(scroll->view).Intersect(output.Pixels()) : PixelRect();
+}
+
+Damage DrawList::DamageOfMovedLayer(const DrawList& shown, const OutputBox& output, int dx,
+                                    int dy) const {
+    const PixelRect view = ScrollPixels(output);
+    const auto moved = [&](PixelRect r) {
+        return PixelRect{r.x + dx, r.y + dy, r.width, r.height};
+    };
+    Damage damage;
+    // What was moved in from outside the view, the strip the scroll uncovered.
+    const PixelRect kept = view.Intersect(moved(view));
+    for (const PixelRect& strip :
+         {PixelRect{view.x, view.y, view.width, kept.y - view.y},
+          PixelRect{view.x, kept.y + kept.height, view.width,
+                    view.y + view.height - kept.y - kept.height},
+          PixelRect{view.x, kept.y, kept.x - view.x, kept.height},
+          PixelRect{kept.x + kept.width, kept.y, view.x + view.width - kept.x - kept.width,
+                    kept.height}}) {
+        damage.Add(kept.Empty() ? view : strip);
+    }
+    // Triangle by triangle: the docks of a screen are one batch of one picture, whose bounds
+    // would take in the whole screen between them.
+    const auto addUnscrolled = [&](const DrawList& list, bool wasMoved) {
+        for (const Command& command : list.commands) {
+            if (command.scrolled) {
+                continue;
+            }
+            const PixelRect reach = list.Footprint(command, output);
+            for (std::size_t t = 0; t + 2 < command.indexCount; t += 3) {
+                Bounds bounds;
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const std::size_t corner =
+                        command.firstVertex +
+                        static_cast<std::size_t>(list.indices[command.firstIndex + t + k]);
+                    bounds.Add(list.ScreenPosition(command, list.vertices[corner]));
+                }
+                const PixelRect drawn = bounds.Cover(output).Intersect(reach).Intersect(view);
+                damage.Add(wasMoved ? moved(drawn).Intersect(view) : drawn);
+            }
+        }
+    };
+    addUnscrolled(shown, true);
+    addUnscrolled(*this, false);
+    return damage;
 }
 
 std::optional<Damage> DrawList::KeepWhatLooksShown(const DrawList& shown, const OutputBox& output,
@@ -203,7 +254,8 @@ std::optional<Damage> DrawList::KeepWhatLooksShown(const DrawList& shown, const 
     const auto pairs = [&](std::size_t a, std::size_t b) {
         return commands[a].texture == shown.commands[b].texture &&
                commands[a].state == shown.commands[b].state &&
-               commands[a].clipped == shown.commands[b].clipped;
+               commands[a].clipped == shown.commands[b].clipped &&
+               commands[a].scrolled == shown.commands[b].scrolled;
     };
     std::size_t front = 0;
     while (front < mine && front < theirs && pairs(front, front)) {
@@ -215,6 +267,20 @@ std::optional<Damage> DrawList::KeepWhatLooksShown(const DrawList& shown, const 
         ++back;
     }
     Damage damage;
+    if (!(scroll == shown.scroll)) {
+        // The scrolled layer moved on the screen without its pixels being moved along: all of
+        // it is drawn again, where it was and where it goes.
+        for (const Command& command : commands) {
+            if (command.scrolled) {
+                damage.Add(Footprint(command, output));
+            }
+        }
+        for (const Command& command : shown.commands) {
+            if (command.scrolled) {
+                damage.Add(shown.Footprint(command, output));
+            }
+        }
+    }
     for (std::size_t i = front; i + back < mine; ++i) {
         damage.Add(Footprint(commands[i], output));
     }
@@ -281,8 +347,8 @@ void DrawList::KeepWhatLooksShown(std::size_t command, const DrawList& shown,
         }
         Bounds bounds;
         for (int corner = 0; corner < 3; ++corner) {
-            bounds.Add(nextCorners[triangle[corner]].position);
-            bounds.Add(oldCorners[triangle[corner]].position);
+            bounds.Add(ScreenPosition(next, nextCorners[triangle[corner]]));
+            bounds.Add(shown.ScreenPosition(old, oldCorners[triangle[corner]]));
         }
         damage.Add(bounds.Cover(output).Intersect(reach));
     }
@@ -335,7 +401,7 @@ void DrawList::AddReshaped(std::size_t command, const DrawList& shown, std::size
         for (std::size_t t = front; t + back < count; ++t) {
             Bounds bounds;
             for (int k = 0; k < 3; ++k) {
-                bounds.Add(corner(list, c, t, k).position);
+                bounds.Add(list.ScreenPosition(c, corner(list, c, t, k)));
             }
             damage.Add(bounds.Cover(output).Intersect(reach));
         }

@@ -60,22 +60,40 @@ public:
         DrawState state;
         bool clipped = false;
         Rect clip;
+        // Drawn in the scrolled layer: its corners are the layer's own, the clip the screen's.
+        bool scrolled = false;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
     };
 
+    // A part of the screen whose draws all move together (a scroll view's content): they are
+    // recorded relative to the layer, so a frame that only scrolled compares as unchanged
+    // inside it, and the pixels on show can be moved instead of drawn again.
+    struct ScrollLayer {
+        Rect view;       // screen pixels the layer is cut to
+        Vector2 offset;  // screen pixels from the layer's corners to the screen's
+        bool operator==(const ScrollLayer&) const = default;
+    };
+
     Color clear;
+    std::optional<ScrollLayer> scroll;
     std::vector<Command> commands;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 
     void Clear();
-    // Appends triangles, joining them to the last command when texture, state and clip agree.
+    // Appends triangles, joining them to the last command when texture, state, clip and layer
+    // agree. Scrolled vertices are the scroll layer's own.
     void Add(const std::shared_ptr<const Texture>& texture, DrawState state,
-             std::optional<Rect> clip, std::span<const Vertex> vertices,
+             std::optional<Rect> clip, bool scrolled, std::span<const Vertex> vertices,
              std::span<const int> indices);
+
+    // Where a corner of a command lies on the screen.
+    Vector2 ScreenPosition(const Command& command, const Vertex& vertex) const {
+        return command.scrolled && scroll ? vertex.position + scroll->offset : vertex.position;
+    }
 
     // Gathers the commands of one picture, state and clip into one where the draws between
     // them do not overlap, so the same pixels come out of fewer texture switches. A board draws
@@ -92,9 +110,17 @@ public:
     // is drawn this list is what the screen shows and small moves add up until they are seen.
     // Answers the output pixels the visible changes touch, where they were and where they go
     // (empty when nothing changed that can be seen), or none when the whole screen must be
-    // drawn (a new clear colour).
+    // drawn (a new clear colour). Scrolled commands compare in the layer's own corners; a layer
+    // that moved or changed its view is drawn again whole.
     std::optional<Damage> KeepWhatLooksShown(const DrawList& shown, const OutputBox& output,
                                              float tolerance);
+
+    // The output pixels the scroll layer's view covers, or none without a layer.
+    PixelRect ScrollPixels(const OutputBox& output) const;
+    // The frame on show had its scroll layer's pixels moved by (dx, dy) output pixels, to where
+    // this list's layer lies: answers what the move left wrong, the strip it uncovered and
+    // whatever drawn outside the layer was moved with it or now lies over moved pixels.
+    Damage DamageOfMovedLayer(const DrawList& shown, const OutputBox& output, int dx, int dy) const;
 
 private:
     // Adds the damage of a command of this list against its partner on show, the same picture

@@ -13,6 +13,7 @@
 #include "Platform/Core/StepGuard.h"
 #include "Platform/Render/Letterbox.h"
 #include "Platform/Render/PngCodec.h"
+#include "Platform/Render/SurfacePixels.h"
 #include "Platform/Render/Texture.h"
 
 namespace Platform {
@@ -74,6 +75,15 @@ float Minification(const Texture& texture, const Vertex* vertices, const int* in
     const float texels = std::abs(Cross(a.uv, b.uv, c.uv)) * static_cast<float>(texture.width()) *
                          static_cast<float>(texture.height());
     return drawn > 0.0f ? std::sqrt(texels / drawn) : 1.0f;
+}
+
+// A corner of the scroll layer in output pixels, summed in double: the layer's corners lie far
+// from its origin (a map many screens tall), and a float sum would round the same corner
+// differently at each scroll, so the pixels moved on show would stray from a whole frame's.
+SDL_FPoint ScrolledCorner(const OutputBox& output, Vector2 corner, Vector2 offset) {
+    const double x = output.box.x + (static_cast<double>(corner.x) + offset.x) * output.scale;
+    const double y = output.box.yMax() - (static_cast<double>(corner.y) + offset.y) * output.scale;
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace
@@ -198,7 +208,9 @@ void Renderer::DrawQuad(const std::shared_ptr<const Texture>& texture,
         AddCommand(texture, state, quad, indices);
         return;
     }
-    if (!CutToVisible(quad)) {
+    // A scrolled quad is kept whole, so that it compares with itself from frame to frame as the
+    // layer moves.
+    if (scrollOrigin_ ? !Touches(quad) : !CutToVisible(quad)) {
         return;
     }
     // SDL's software rasteriser maps a picture wrongly onto a large triangle, and can read past
@@ -236,14 +248,25 @@ void Renderer::DrawQuad(const std::shared_ptr<const Texture>& texture,
     AddCommand(texture, state, grid, cells);
 }
 
+Rect Renderer::Visible() const {
+    const Rect screen{0.0f, 0.0f, static_cast<float>(screenWidth_),
+                      static_cast<float>(screenHeight_)};
+    return clipStack_.empty() ? screen : Intersect(screen, clipStack_.back());
+}
+
+bool Renderer::Touches(const Vertex (&quad)[4]) const {
+    const Rect visible = Visible();
+    const Vector2 a = quad[0].position;
+    const Vector2 c = quad[2].position;
+    return std::max(a.x, c.x) > visible.x && std::min(a.x, c.x) < visible.xMax() &&
+           std::max(a.y, c.y) > visible.y && std::min(a.y, c.y) < visible.yMax();
+}
+
 bool Renderer::CutToVisible(Vertex (&quad)[4]) const {
     const Vector2 a = quad[0].position;
     const Vector2 b = quad[1].position;
     const Vector2 d = quad[3].position;
-    Rect visible{0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
-    if (!clipStack_.empty()) {
-        visible = Intersect(visible, clipStack_.back());
-    }
+    const Rect visible = Visible();
     const float left = std::max(std::min(a.x, b.x), visible.x);
     const float right = std::min(std::max(a.x, b.x), visible.xMax());
     const float bottom = std::max(std::min(a.y, d.y), visible.y);
@@ -284,9 +307,31 @@ void Renderer::AddCommand(const std::shared_ptr<const Texture>& texture, DrawSta
         (clipStack_.back().width <= 0.0f || clipStack_.back().height <= 0.0f)) {
         return;
     }
-    frame_.Add(texture, state,
-               clipStack_.empty() ? std::nullopt : std::optional<Rect>(clipStack_.back()), vertices,
-               indices);
+    const std::optional<Rect> clip =
+        clipStack_.empty() ? std::nullopt : std::optional<Rect>(clipStack_.back());
+    if (!scrollOrigin_) {
+        frame_.Add(texture, state, clip, false, vertices, indices);
+        return;
+    }
+    scrolledCorners_.assign(vertices.begin(), vertices.end());
+    for (Vertex& corner : scrolledCorners_) {
+        corner.position = corner.position - *scrollOrigin_;
+    }
+    frame_.Add(texture, state, clip, true, scrolledCorners_, indices);
+}
+
+void Renderer::PushScrollLayer(Vector2 origin) {
+    if (frame_.scroll) {
+        return;  // a second layer draws as the rest of the screen does
+    }
+    // On whole output pixels, so that a scroll moves the pixels on show exactly.
+    const auto whole = [&](float at) { return std::round(at * output_.scale) / output_.scale; };
+    frame_.scroll = DrawList::ScrollLayer{Visible(), {whole(origin.x), whole(origin.y)}};
+    scrollOrigin_ = origin;
+}
+
+void Renderer::PopScrollLayer() {
+    scrollOrigin_.reset();
 }
 
 void Renderer::PushClipRect(Rect screenRect) {
@@ -320,6 +365,7 @@ void Renderer::Record(Color clear, OutputBox output) {
     frame_.Clear();
     frame_.clear = clear;
     clipStack_.clear();
+    scrollOrigin_.reset();
     output_ = output;
 
     std::vector<std::pair<std::pair<int, int>, Pass>> passes;
@@ -338,6 +384,7 @@ void Renderer::Record(Color clear, OutputBox output) {
         const Pass& draw = pass;
         RunStep("render pass", "renderer", [&] { draw(*this); });
         clipStack_.clear();
+        scrollOrigin_.reset();
     }
     current = nullptr;
     frame_.Batch();
@@ -359,8 +406,14 @@ bool Renderer::DrawFrame(Color clear) {
     Damage changed;
     changed.Add(whole);
     if (shownValid_ && output_ == shownOutput_) {
-        const std::optional<Damage> seen =
+        const std::optional<Damage> moved = MoveScrolledPixels();
+        std::optional<Damage> seen =
             frame_.KeepWhatLooksShown(shown_, output_, VisibleMove / output_.scale);
+        if (seen && moved) {
+            for (const PixelRect& rect : moved->rects()) {
+                seen->Add(rect);
+            }
+        }
         if (seen) {
             changed = seen->Within(whole);
         }
@@ -394,6 +447,40 @@ bool Renderer::DrawFrame(Color clear) {
     lastDamage_ = changed;
     ++drawnFrames_;
     return true;
+}
+
+std::optional<Damage> Renderer::MoveScrolledPixels() {
+    // A kept texture is copied whole anyway, and a frame kept nowhere is drawn whole.
+    const bool movable = window_ == nullptr || keeping_ == FrameKeeping::WindowBuffer;
+    if (!movable || !frame_.scroll || !shown_.scroll ||
+        !(frame_.scroll->view == shown_.scroll->view) ||
+        frame_.scroll->offset == shown_.scroll->offset) {
+        return std::nullopt;
+    }
+    const Vector2 by = frame_.scroll->offset - shown_.scroll->offset;
+    const float dx = by.x * output_.scale;
+    const float dy = -by.y * output_.scale;  // the output counts rows from the top
+    constexpr float Whole = 0.01f;
+    if (std::abs(dx - std::round(dx)) > Whole || std::abs(dy - std::round(dy)) > Whole) {
+        return std::nullopt;
+    }
+    const PixelRect region = frame_.ScrollPixels(output_);
+    if (!KeepsFrame() ||
+        !MovePixels(region, static_cast<int>(std::round(dx)), static_cast<int>(std::round(dy)))) {
+        return std::nullopt;
+    }
+    Damage left = frame_.DamageOfMovedLayer(shown_, output_, static_cast<int>(std::round(dx)),
+                                            static_cast<int>(std::round(dy)));
+    // The pixels on show now hold the layer where this frame has it.
+    shown_.scroll->offset = frame_.scroll->offset;
+    unshown_.Add(region);
+    return left;
+}
+
+bool Renderer::MovePixels(PixelRect region, int dx, int dy) {
+    SDL_RenderFlush(backend_);  // what was drawn last is done before its pixels move
+    return window_ == nullptr ? MoveSurfacePixels(*surface_, region, dx, dy)
+                              : bufferShow_->Move(region, dx, dy);
 }
 
 void Renderer::SetScreenSize(int screenWidth, int screenHeight) {
@@ -488,11 +575,12 @@ void Renderer::Replay(const DrawList& list, const OutputBox& output, PixelRect d
         vertices.clear();
         for (std::size_t i = 0; i < command.vertexCount; ++i) {
             const Vertex& v = list.vertices[command.firstVertex + i];
+            const SDL_FPoint at = command.scrolled && list.scroll
+                                      ? ScrolledCorner(output, v.position, list.scroll->offset)
+                                      : SDL_FPoint{output.X(v.position.x), output.Y(v.position.y)};
             const auto color = v.color.ToBytes();
-            vertices.push_back(
-                SDL_Vertex{SDL_FPoint{output.X(v.position.x), output.Y(v.position.y)},
-                           SDL_Color{color[0], color[1], color[2], color[3]},
-                           SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+            vertices.push_back(SDL_Vertex{at, SDL_Color{color[0], color[1], color[2], color[3]},
+                                          SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
         }
         const int* indices = list.indices.data() + command.firstIndex;
         SDL_Texture* texture = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -89,6 +90,13 @@ public:
     // Later draws are cut to the rectangle (intersected with the clip already in force).
     void PushClipRect(Rect screenRect);
     void PopClipRect();
+    // Draws up to PopScrollLayer are a scroll view's content, which moves as one: `origin` is
+    // where a corner of it lies on the screen, and the layer is cut to the clip in force. A
+    // frame in which it only moved by whole output pixels moves its pixels on show where the
+    // window's buffer allows, and draws only what the move uncovered and what lies over it.
+    // The content is drawn up to half an output pixel off, on whole pixels. One layer a frame.
+    void PushScrollLayer(Vector2 origin);
+    void PopScrollLayer();
 
     // Runs every pass and draws the frame, unless it looks the same as the one on show: same
     // pictures, colours to the byte, and no corner moved by VisibleMove of an output pixel.
@@ -140,6 +148,10 @@ private:
     // picture coordinates along: what lies outside would cost drawing for nothing. False when
     // nothing of it can be seen.
     bool CutToVisible(Vertex (&quad)[4]) const;
+    // Whether any of an upright quad lies on the screen and inside the clip.
+    bool Touches(const Vertex (&quad)[4]) const;
+    // The screen cut to the clip in force.
+    Rect Visible() const;
     // The phone screen at its own size (offscreen), and the screen letterboxed in the window.
     OutputBox ScreenOutput() const;
     OutputBox WindowOutput() const;
@@ -149,6 +161,10 @@ private:
     // output (it is made anew when not) and the last frame was drawn into it.
     bool KeepsFrame();
     bool KeepsTexture();
+    // Moves the pixels of the frame on show whose scroll layer only moved, when the frame is
+    // kept where it can: answers what the move left to draw, or none.
+    std::optional<Damage> MoveScrolledPixels();
+    bool MovePixels(PixelRect region, int dx, int dy);
     // Draws the list's pixels that fall in `damage` (output pixels) over what is there.
     void Replay(const DrawList& list, const OutputBox& output, PixelRect damage);
     void AddCommand(const std::shared_ptr<const Texture>& texture, DrawState state,
@@ -161,6 +177,8 @@ private:
     int screenHeight_ = 0;
     std::uint64_t generation_ = 0;
     std::vector<Rect> clipStack_;
+    std::optional<Vector2> scrollOrigin_;  // of the scroll layer being recorded
+    std::vector<Vertex> scrolledCorners_;  // kept for its memory
     OutputBox output_;
     DrawList frame_;
     DrawList shown_;

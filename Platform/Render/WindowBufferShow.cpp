@@ -6,9 +6,15 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "Platform/Render/SurfacePixels.h"
 
 namespace Platform {
 namespace {
@@ -25,6 +31,10 @@ public:
         }
         SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     }
+    bool Move(PixelRect region, int dx, int dy) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        return surface != nullptr && MoveSurfacePixels(*surface, region, dx, dy);
+    }
 
 private:
     SDL_Window* window_;
@@ -37,6 +47,89 @@ using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
 using QueryExtensions = const char* (*)(Display*, int);
 using GetString = const unsigned char* (*)(unsigned int);
 constexpr unsigned int GlRenderer = 0x1F01;
+
+// The legacy GL calls that copy a rectangle of the back buffer onto itself, and those that set
+// aside the renderer's state on the way, which it caches and expects to find as it left it.
+struct PixelCopy {
+    void (*getIntegerv)(unsigned int, int*);
+    unsigned char (*isEnabled)(unsigned int);
+    void (*enable)(unsigned int);
+    void (*disable)(unsigned int);
+    void (*scissor)(int, int, int, int);
+    void (*useProgram)(unsigned int);
+    void (*windowPos)(int, int);
+    void (*copyPixels)(int, int, int, int, unsigned int);
+
+    static constexpr unsigned int Blend = 0x0BE2;
+    static constexpr unsigned int ScissorTest = 0x0C11;
+    static constexpr unsigned int ScissorBox = 0x0C10;
+    static constexpr unsigned int Texture2D = 0x0DE1;
+    static constexpr unsigned int TextureRectangle = 0x84F5;
+    static constexpr unsigned int CurrentProgram = 0x8B8D;
+    static constexpr unsigned int Color = 0x1800;
+
+    static std::optional<PixelCopy> Find() {
+        PixelCopy gl;
+        const auto find = [](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                SDL_GL_GetProcAddress(name));
+            return function != nullptr;
+        };
+        if (!find(gl.getIntegerv, "glGetIntegerv") || !find(gl.isEnabled, "glIsEnabled") ||
+            !find(gl.enable, "glEnable") || !find(gl.disable, "glDisable") ||
+            !find(gl.scissor, "glScissor") || !find(gl.useProgram, "glUseProgram") ||
+            !find(gl.windowPos, "glWindowPos2i") || !find(gl.copyPixels, "glCopyPixels")) {
+            return std::nullopt;
+        }
+        return gl;
+    }
+
+    // Moves the pixels of `to` (output pixels from the top left, of a buffer `height` rows
+    // high) to it from (dx, dy) away. The copy goes in strips no higher (or wider) than the
+    // move, each clear of its source, in the order that reads every row before it is written
+    // over: GL leaves a copy onto itself undefined, and Mesa takes a copy that overlaps for a
+    // drawing through a picture of the whole rectangle, where one that does not is a plain copy
+    // of memory.
+    void Move(PixelRect to, int dx, int dy, int height) const {
+        const bool rows = dy != 0;
+        const int step = std::abs(rows ? dy : dx);
+        const int length = rows ? to.height : to.width;
+        const bool backwards = (rows ? dy : dx) > 0;
+        int program = 0;
+        int box[4] = {};
+        getIntegerv(CurrentProgram, &program);
+        getIntegerv(ScissorBox, box);
+        const bool blends = isEnabled(Blend) != 0;
+        const bool cuts = isEnabled(ScissorTest) != 0;
+        const bool textures = isEnabled(Texture2D) != 0;
+        const bool texturesRectangles = isEnabled(TextureRectangle) != 0;
+        // The pixels go through the fragment stage: no shader, no texture, no blending.
+        useProgram(0);
+        disable(Blend);
+        disable(ScissorTest);
+        disable(Texture2D);
+        disable(TextureRectangle);
+        for (int done = 0; done < length; done += step) {
+            const int size = std::min(step, length - done);
+            const int at = backwards ? length - done - size : done;
+            const PixelRect strip = rows ? PixelRect{to.x, to.y + at, to.width, size}
+                                         : PixelRect{to.x + at, to.y, size, to.height};
+            // GL counts rows from the bottom.
+            const int toY = height - strip.y - strip.height;
+            windowPos(strip.x, toY);
+            copyPixels(strip.x - dx, toY + dy, strip.width, strip.height, Color);
+        }
+        useProgram(static_cast<unsigned int>(program));
+        scissor(box[0], box[1], box[2], box[3]);
+        const auto restore = [&](unsigned int capability, bool on) {
+            on ? enable(capability) : disable(capability);
+        };
+        restore(Blend, blends);
+        restore(ScissorTest, cuts);
+        restore(Texture2D, textures);
+        restore(TextureRectangle, texturesRectangles);
+    }
+};
 
 bool HasWord(const char* list, std::string_view word) {
     for (const char* at = list; at != nullptr && (at = std::strstr(at, word.data())) != nullptr;
@@ -63,8 +156,13 @@ bool RasterisesOnTheCpu(const char* renderer) {
 // Copies rectangles of the GL back buffer to the window; the back buffer keeps its pixels.
 class GlxSubBufferShow : public WindowBufferShow {
 public:
-    GlxSubBufferShow(SDL_Window* window, Display* display, ::Window drawable, CopySubBuffer copy)
-        : window_(window), display_(display), drawable_(drawable), copy_(copy) {}
+    GlxSubBufferShow(SDL_Window* window, Display* display, ::Window drawable, CopySubBuffer copy,
+                     std::optional<PixelCopy> pixelCopy)
+        : window_(window),
+          display_(display),
+          drawable_(drawable),
+          copy_(copy),
+          pixelCopy_(pixelCopy) {}
     void Show(std::span<const PixelRect> rects) override {
         int height = 0;
         SDL_GL_GetDrawableSize(window_, nullptr, &height);
@@ -74,12 +172,28 @@ public:
                   rect.height);
         }
     }
+    bool Move(PixelRect region, int dx, int dy) override {
+        if (!pixelCopy_) {
+            return false;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        const PixelRect inside = region.Intersect({0, 0, width, height});
+        const PixelRect to =
+            inside.Intersect({inside.x + dx, inside.y + dy, inside.width, inside.height});
+        if (!to.Empty()) {
+            pixelCopy_->Move(to, dx, dy, height);
+        }
+        return true;
+    }
 
 private:
     SDL_Window* window_;
     Display* display_;
     ::Window drawable_;
     CopySubBuffer copy_;
+    std::optional<PixelCopy> pixelCopy_;
 };
 
 std::unique_ptr<WindowBufferShow> ForGlx(SDL_Window* window) {
@@ -99,7 +213,8 @@ std::unique_ptr<WindowBufferShow> ForGlx(SDL_Window* window) {
         !RasterisesOnTheCpu(reinterpret_cast<const char*>(getString(GlRenderer)))) {
         return nullptr;
     }
-    return std::make_unique<GlxSubBufferShow>(window, display, info.info.x11.window, copy);
+    return std::make_unique<GlxSubBufferShow>(window, display, info.info.x11.window, copy,
+                                              PixelCopy::Find());
 }
 
 #endif

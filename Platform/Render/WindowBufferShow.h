@@ -25,6 +25,11 @@ public:
     // Shows the rectangles (output pixels from the top left) as the buffer holds them, once
     // what was drawn into it is done.
     virtual void Show(std::span<const PixelRect> rects) = 0;
+    // Moves the pixels the buffer holds in `region` (output pixels from the top left) by (dx,
+    // dy) whole pixels, right and down, once what was drawn into it is done: what would land
+    // outside the region is dropped, what is uncovered keeps its old pixels. False where the
+    // backend cannot, and nothing moved.
+    virtual bool Move(PixelRect region, int dx, int dy) { return false; }
 };
 
 }  // namespace Platform

@@ -27,6 +27,8 @@ public:
     }
     void EnterClip(Rect screenRect) override { renderer_.PushClipRect(screenRect); }
     void LeaveClip() override { renderer_.PopClipRect(); }
+    void EnterScrolled(Vector2 origin) override { renderer_.PushScrollLayer(origin); }
+    void LeaveScrolled() override { renderer_.PopScrollLayer(); }
 
 private:
     Renderer& renderer_;

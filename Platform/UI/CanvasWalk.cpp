@@ -9,6 +9,7 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectMask.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/ScrollRect.h"
 
 namespace Platform {
 namespace {
@@ -62,6 +63,8 @@ public:
                 alpha *= Clamp01(group->alpha);
             } else if (auto* asMask = dynamic_cast<const RectMask*>(c)) {
                 mask = asMask;
+            } else if (auto* scroll = dynamic_cast<const ScrollRect*>(c)) {
+                scrolledContent_ = scroll->content.get();
             }
         }
         Rect rect;
@@ -74,6 +77,11 @@ public:
             screenFromParent * Affine2D::TRS({place.localPosition.x, place.localPosition.y},
                                              place.localRotation,
                                              {place.localScale.x, place.localScale.y});
+        const bool scrolled = rectTransform != nullptr && rectTransform == scrolledContent_;
+        if (scrolled) {
+            scrolledContent_ = nullptr;
+            visitor_.EnterScrolled(screenFromLocal.Apply({0.0f, 0.0f}));
+        }
         UINode node{object, rect, screenFromLocal, alpha, clip, pixelScale_};
         // Visiting may run game code (a label's font error is logged), so work from a copy.
         std::vector<Graphic*> graphics = graphics_;
@@ -94,12 +102,16 @@ public:
         if (masks) {
             visitor_.LeaveClip();
         }
+        if (scrolled) {
+            visitor_.LeaveScrolled();
+        }
     }
 
 private:
     UIVisitor& visitor_;
     float pixelScale_;
     std::vector<Graphic*> graphics_;
+    const RectTransform* scrolledContent_ = nullptr;  // of the scroll view being walked
 };
 
 }  // namespace

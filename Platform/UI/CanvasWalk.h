@@ -28,6 +28,10 @@ public:
     // A mask starts cutting what follows, until the matching LeaveClip.
     virtual void EnterClip(Rect screenRect) {}
     virtual void LeaveClip() {}
+    // A scroll view's content starts, its corner at `origin` on the screen; it moves as one
+    // until the matching LeaveScrolled.
+    virtual void EnterScrolled(Vector2 origin) {}
+    virtual void LeaveScrolled() {}
 };
 
 // Lays out a root canvas and goes over its enabled graphics in drawing order: objects active in

@@ -392,6 +392,58 @@ TEST_F(DesktopWindowInput, WhereverTheFrameIsKeptTheWindowShowsTheSame) {
     EXPECT_TRUE(shown[2] == shown[0]) << "over the window's buffer";
 }
 
+// The window as shown, every pixel.
+std::vector<std::uint8_t> ShownWindow(Renderer& renderer) {
+    const PixelRect size = renderer.OutputPixels();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4);
+    SDL_RenderReadPixels(renderer.Backend(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                         size.width * 4);
+    return pixels;
+}
+
+TEST_F(DesktopWindowInput, AScrolledLayerMovedInTheWindowsBufferShowsWhatAWholeFrameWould) {
+    std::vector<std::uint8_t> colours;
+    for (int i = 0; i < 64; ++i) {
+        colours.insert(colours.end(),
+                       {static_cast<std::uint8_t>(i * 4), static_cast<std::uint8_t>(255 - i * 3),
+                        static_cast<std::uint8_t>(i % 2 == 0 ? 200 : 30), 255});
+    }
+    const std::shared_ptr<Texture> map = Texture::FromPixels(8, 8, colours, "map");
+    const std::shared_ptr<Texture> dock = RedPixel();
+    float scrolled = 0;
+    // A map under a header, and a dock over it, at half size between bars.
+    Testing::ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.PushClipRect({0, 0, 1080, 2100});
+        r.PushScrollLayer({0, scrolled});
+        r.DrawQuad(map, Rect{-100, scrolled - 3000, 1280, 6000}, {1, 1, 1, 1});
+        r.DrawQuad(dock, Rect{300, scrolled + 700, 200, 200}, {0, 1, 0, 0.5f});
+        r.PopScrollLayer();
+        r.PopClipRect();
+        r.DrawQuad(dock, Rect{800, 1900, 200, 300}, {1, 1, 1, 0.7f});
+    });
+    Renderer& renderer = window->renderer();
+    std::vector<std::vector<std::uint8_t>> shown[2];
+    long long leastDrawn = 600 * 1170;
+    for (const auto keeping :
+         {Renderer::FrameKeeping::Nothing, Renderer::FrameKeeping::WindowBuffer}) {
+        renderer.SetFrameKeeping(keeping);
+        for (const float to : {0.0f, 24.0f, 61.0f, 250.0f, -30.0f, 1500.0f}) {
+            scrolled = to;
+            ASSERT_TRUE(renderer.DrawFrame({0, 0, 1, 1}));
+            renderer.Present();
+            shown[keeping == Renderer::FrameKeeping::Nothing ? 0 : 1].push_back(
+                ShownWindow(renderer));
+            if (keeping == Renderer::FrameKeeping::WindowBuffer) {
+                leastDrawn = std::min(leastDrawn, renderer.LastDamage().Area());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+        EXPECT_TRUE(shown[1][i] == shown[0][i]) << "frame " << i;
+    }
+    EXPECT_LT(leastDrawn, 600 * 1170 / 4) << "a scroll moved the pixels on show";
+}
+
 // A PNG file's bytes: a picture of one colour.
 std::vector<std::uint8_t> PngOf(int width, int height, Uint32 rgba) {
     SDL_Surface* surface =

@@ -42,7 +42,7 @@ void Record(DrawList& list, const std::vector<Quad>& quads, const std::shared_pt
                                    {{r.xMax(), r.yMax()}, {1, 1, 1, 1}, {1, 1}},
                                    {{r.x, r.yMax()}, {1, 1, 1, 1}, {0, 1}}};
         static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
-        list.Add(quad.picture == 'A' ? a : b, quad.state, quad.clip, corners, Indices);
+        list.Add(quad.picture == 'A' ? a : b, quad.state, quad.clip, false, corners, Indices);
     }
 }
 

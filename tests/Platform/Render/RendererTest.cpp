@@ -212,5 +212,53 @@ TEST(Renderer, APictureFarLargerThanTheScreenLandsWhereItBelongs) {
     }
 }
 
+// A picture of many colours, so that a part drawn in the wrong place shows.
+std::shared_ptr<Texture> Checkered() {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            pixels.insert(pixels.end(),
+                          {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                           static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 40), 255});
+        }
+    }
+    return Texture::FromPixels(16, 16, pixels, "checkered");
+}
+
+TEST(Renderer, AScrolledLayerShowsWhatAWholeFrameWouldDraw) {
+    constexpr int ScreenWidth = 120;
+    constexpr int ScreenHeight = 200;
+    const std::shared_ptr<Texture> picture = Checkered();
+    const std::shared_ptr<Texture> white = Solid({1, 1, 1, 1});
+    // A view between a header and a footer; under it and over it, pictures that stay put.
+    float scrolled = 0;
+    ScopedPass pass(Renderer::WorldPassOrder, [&](Renderer& r) {
+        r.DrawQuad(white, Rect{10, 60, 30, 30}, {0, 1, 0, 1});
+        r.PushClipRect({0, 30, ScreenWidth, 140});
+        r.PushScrollLayer({0, scrolled});
+        r.DrawQuad(picture, Rect{-10.3f, scrolled - 400.6f, 140, 700}, {1, 1, 1, 1});
+        for (int i = 0; i < 8; ++i) {
+            r.DrawQuad(white, Rect{20.5f + i * 9, scrolled - 300 + i * 70.25f, 25, 25},
+                       {1, 0.5f, 0, 0.6f});
+        }
+        r.PopScrollLayer();
+        r.PopClipRect();
+        r.DrawQuad(white, Rect{70, 150, 40, 40}, {0, 0, 1, 0.5f});
+        r.DrawQuad(white, Rect{0, 0, ScreenWidth, 30}, {0.2f, 0.2f, 0.2f, 1});
+    });
+    auto kept = Renderer::CreateOffscreen(ScreenWidth, ScreenHeight);
+    bool movedPixels = false;
+    // Whole pixels and parts of them, both ways, past the view's height and back.
+    for (const float to : {0.0f, 7.0f, 20.4f, 21.0f, 3.0f, 150.0f, 162.5f, 0.0f}) {
+        scrolled = to;
+        kept->DrawFrame(Blue);
+        movedPixels = movedPixels || kept->LastDamage().Area() < ScreenWidth * ScreenHeight / 2;
+        auto whole = Renderer::CreateOffscreen(ScreenWidth, ScreenHeight);
+        whole->DrawFrame(Blue);
+        EXPECT_TRUE(kept->ReadPixels() == whole->ReadPixels()) << "scrolled to " << to;
+    }
+    EXPECT_TRUE(movedPixels) << "the scrolls moved the pixels on show instead of drawing them";
+}
+
 }  // namespace
 }  // namespace Platform
