@@ -353,6 +353,9 @@ void GameSceneManager::ShowLosePopup(std::int32_t score) {
 
 void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
                                            std::int32_t score, std::int32_t stars) {
+    // The level is over: an armed bomb or a shuffle hint would beat on under the popup.
+    ShowBombArmed(false);
+    StopShufflePulse();
     Platform::GameObject* popup = Platform::Instantiate(popupTemplate);
     if (auto* status = popup->GetComponent<GamePopStatus>()) {
         status->showStarAchievement = won;

@@ -74,6 +74,19 @@ TEST_F(PlayBarTest, TheArmedBombGlowsAndBeatsUntilItGoesOff) {
     EXPECT_FLOAT_EQ(LargestBombScale(), 1.0f) << "the button is back at rest";
 }
 
+TEST_F(PlayBarTest, ALevelThatEndsWithTheBombArmedLetsItsButtonRest) {
+    SetTools(0, 0, 1);
+    Start(SinglePair);
+    Press("Canvas/BottomBar/UseBombBtn/Button");
+    ASSERT_TRUE(game().bombShownArmed());
+    StepSeconds(5.0);
+    ASSERT_EQ(game().gameStatus, GameStatus::Popup) << "the time ran out";
+    EXPECT_FALSE(GlowShown());
+    EXPECT_FALSE(game().bombShownArmed());
+    EXPECT_FLOAT_EQ(LargestBombScale(), 1.0f) << "nothing beats under the end popup";
+    EXPECT_EQ(GameData::UseBombNum(), 1) << "an armed bomb is spent only on a tap";
+}
+
 // The header's four animals are the level's goals: each count is what is left of that animal.
 TEST_F(PlayBarTest, TheGoalCountsGoDownAsTheirAnimalsAreCleared) {
     SetTools(0, 0, 1);
