@@ -389,12 +389,18 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
     GameCommon::ShowPopupObject(*popup);
 }
 
+// The board stands still under a popup: the armed bomb's button stops beating (its glow stays)
+// and beats again once the play goes on.
 void GameSceneManager::PopupOpened() {
     gameStatus = GameStatus::Popup;
+    StopBombBeat();
 }
 
 void GameSceneManager::PopupClosed() {
     gameStatus = GameStatus::Normal;
+    if (!session.end() && session.armedTool() == GamePropBomb) {
+        ShowBombArmed(true);
+    }
 }
 
 void GameSceneManager::UpdateGameUI() {

@@ -223,6 +223,8 @@ private:
     // The bomb's button shows whether the bomb is armed.
     void ShowBombArmed(bool armed);
     void PulseBombButton();
+    // The armed bomb's button stops beating and rests, its glow still on.
+    void StopBombBeat();
 
     Platform::Routine LineAnimation(std::vector<Platform::Vector3> pointVectorList,
                                     Platform::ObjectRef<Platform::LineRenderer> lineRenderer,

@@ -266,10 +266,18 @@ void GameSceneManager::ShowBombArmed(bool armed) {
     if (armed && !bombPulse_.isPlaying()) {
         bombRestScale_ = button->transform().localScale;
         PulseBombButton();
-    } else if (!armed && bombPulse_.isPlaying()) {
-        bombPulse_.Kill();
-        button->transform().localScale = bombRestScale_;
+    } else if (!armed) {
+        StopBombBeat();
     }
+}
+
+void GameSceneManager::StopBombBeat() {
+    Platform::GameObject* button = useBombBtnObject.get();
+    if (button == nullptr || !bombPulse_.isPlaying()) {
+        return;
+    }
+    bombPulse_.Kill();
+    button->transform().localScale = bombRestScale_;
 }
 
 void GameSceneManager::PulseBombButton() {

@@ -5,6 +5,7 @@
 
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Platform/Render/Material.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
@@ -72,6 +73,21 @@ TEST_F(PlayBarTest, TheArmedBombGlowsAndBeatsUntilItGoesOff) {
     EXPECT_FALSE(GlowShown());
     EXPECT_FALSE(game().bombShownArmed());
     EXPECT_FLOAT_EQ(LargestBombScale(), 1.0f) << "the button is back at rest";
+}
+
+TEST_F(PlayBarTest, TheArmedBombRestsUnderThePausePopupAndBeatsAgainAfter) {
+    SetTools(0, 0, 1);
+    Start(MixedBoard);
+    Press("Canvas/BottomBar/UseBombBtn/Button");
+    game().GamePause();
+    Platform::GameObject* pause = Platform::GameObject::Find("PausePopup");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(GlowShown()) << "still armed";
+    EXPECT_FLOAT_EQ(LargestBombScale(), 1.0f) << "nothing beats under the popup";
+
+    pause->GetComponent<PopupObject>()->Close();
+    EXPECT_EQ(game().session.armedTool(), GamePropBomb);
+    EXPECT_GT(LargestBombScale(), 1.05f);
 }
 
 TEST_F(PlayBarTest, ALevelThatEndsWithTheBombArmedLetsItsButtonRest) {
