@@ -389,17 +389,25 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
     GameCommon::ShowPopupObject(*popup);
 }
 
-// The board stands still under a popup: the armed bomb's button stops beating (its glow stays)
-// and beats again once the play goes on.
+// The board stands still under a popup: the armed bomb's button stops beating (its glow stays),
+// and so does the shuffle's hint; both beat again once the play goes on.
 void GameSceneManager::PopupOpened() {
     gameStatus = GameStatus::Popup;
     StopBombBeat();
+    StopShufflePulse();
 }
 
 void GameSceneManager::PopupClosed() {
     gameStatus = GameStatus::Normal;
-    if (!session.end() && session.armedTool() == GamePropBomb) {
+    if (session.end()) {
+        return;
+    }
+    if (session.armedTool() == GamePropBomb) {
         ShowBombArmed(true);
+    }
+    Board& board = session.board();
+    if (board.FilledCount() > 0 && !board.FindFirstJoinablePair()) {
+        PulseShuffleButton();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "Games/Tessel/Scripts/Play/PlaySceneFixture.h"
 #include "Games/Tessel/Scripts/Player/GameData.h"
+#include "Games/Tessel/Scripts/Popup/PopupObject.h"
 #include "Games/Tessel/Scripts/Scene/PlayerNotices.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/UI/RectTransform.h"
@@ -35,6 +36,23 @@ protected:
     }
     float ShuffleScale() { return game().refreshBtnObject->transform().localScale.x; }
 };
+
+TEST_F(DeadBoardNoticeTest, TheHintRestsUnderThePausePopupAndPulsesAgainAfter) {
+    SetTools(2, 3, 4);
+    Start(DeadOnceTheBeesGo);
+    Join(0, 0, 1, 0);
+    ASSERT_TRUE(game().shuffleHinted());
+    game().GamePause();
+    EXPECT_FALSE(game().shuffleHinted());
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(ShuffleScale(), 1.0f) << "nothing beats under the popup";
+
+    Platform::GameObject* pause = Platform::GameObject::Find("PausePopup");
+    ASSERT_NE(pause, nullptr);
+    pause->GetComponent<PopupObject>()->Close();
+    EXPECT_TRUE(game().shuffleHinted());
+    EXPECT_EQ(NoticesShown(), 1) << "told once";
+}
 
 TEST_F(DeadBoardNoticeTest, TellsOnceAndPulsesTheShuffleWithoutSpendingAnything) {
     SetTools(2, 3, 4);
