@@ -353,9 +353,8 @@ void GameSceneManager::ShowLosePopup(std::int32_t score) {
 
 void GameSceneManager::ShowEndOfLevelPopup(const Platform::TemplateRef& popupTemplate, bool won,
                                            std::int32_t score, std::int32_t stars) {
-    // The level is over: an armed bomb or a shuffle hint would beat on under the popup.
+    // The level is over: an armed bomb shows no longer (the popup stills the rest when it opens).
     ShowBombArmed(false);
-    StopShufflePulse();
     Platform::GameObject* popup = Platform::Instantiate(popupTemplate);
     if (auto* status = popup->GetComponent<GamePopStatus>()) {
         status->showStarAchievement = won;
